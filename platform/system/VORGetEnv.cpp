@@ -1,0 +1,5 @@
+#include "VORGetEnv.h"
+
+#include <cstdlib>
+
+const char* VORGetEnv(const char* iName) { return iName ? std::getenv(iName) : nullptr; }
