@@ -11,7 +11,6 @@ struct VORSysChangeComponentStateContext;
 struct VORComponentExtras;
 struct VORWeakControl;
 
-#define VOR_EXPORT __attribute__((visibility("default")))
 
 class VOR_EXPORT VORBaseUnknown {
  public:

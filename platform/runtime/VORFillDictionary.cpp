@@ -36,6 +36,9 @@ bool VORFillDictionary::Register(const VORMetaClass* iClassMeta, const VORMetaCl
   if (!iClassMeta || !iInterfaceMeta || !iCreate) return false;
   Dictionary& d = TheDictionary();
   std::lock_guard<std::mutex> lock(d.mutex);
+  // The same binding twice is one binding: a table run again changes nothing.
+  for (const VORDictionaryBinding& b : d.bindings)
+    if (b.classMeta == iClassMeta && b.interfaceMeta == iInterfaceMeta && b.create == iCreate) return false;
   d.bindings.push_back({iClassMeta, iInterfaceMeta, iCreate, iCondition, iFlag, VOROMModule::_Registering()});
   const VORDictionaryBinding* binding = &d.bindings.back();
   if (iClassMeta->IsExtension()) {
@@ -50,6 +53,8 @@ bool VORFillDictionary::Register(const IID& iInterfaceId, const VORMetaClass* iI
   if (!iInterfaceMeta) return false;
   Dictionary& d = TheDictionary();
   std::lock_guard<std::mutex> lock(d.mutex);
+  for (const VORDictionaryDeclaration& decl : d.declarations)
+    if (decl.id == iInterfaceId) return false;
   d.declarations.push_back({iInterfaceId, iInterfaceMeta, VOROMModule::_Registering()});
   return true;
 }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#define VOR_EXPORT __attribute__((visibility("default")))
+
 typedef int32_t HRESULT;
 
 constexpr HRESULT S_OK = 0;
@@ -60,6 +62,6 @@ constexpr IID VORMakeIID(const char* iText) {
 }
 
 // Textual form of an IID, upper case, into a 37-byte buffer.
-void VORFormatIID(const IID& iIID, char oText[37]);
+VOR_EXPORT void VORFormatIID(const IID& iIID, char oText[37]);
 
-extern const IID IID_VORBaseUnknown;
+extern VOR_EXPORT const IID IID_VORBaseUnknown;

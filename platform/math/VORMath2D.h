@@ -1,0 +1,102 @@
+// The mathematics of the plane: points, vectors, lines, circles and transformations in 2D.
+#pragma once
+#include <cmath>
+
+#include "VORMathConstants.h"
+
+class VORMathVector2D {
+ public:
+  constexpr VORMathVector2D() = default;
+  constexpr VORMathVector2D(double iX, double iY) : x(iX), y(iY) {}
+  double GetX() const { return x; }
+  double GetY() const { return y; }
+  void SetCoord(double iX, double iY) { x = iX, y = iY; }
+  double GetSquareNorm() const { return x * x + y * y; }
+  double GetNorm() const { return std::sqrt(GetSquareNorm()); }
+  int Normalize() {
+    double n = GetNorm();
+    if (!(n > VORMathEpsilon)) return -1;
+    x /= n, y /= n;
+    return 0;
+  }
+  bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
+  // Signed angle from this vector to the other, in ]-pi, pi]; 0 when either is null.
+  double GetAngleTo(const VORMathVector2D& iOther) const {
+    if (!(GetNorm() > VORMathEpsilon) || !(iOther.GetNorm() > VORMathEpsilon)) return 0.0;
+    return std::atan2(x * iOther.y - y * iOther.x, x * iOther.x + y * iOther.y);
+  }
+  bool IsParallel(const VORMathVector2D& iOther, double iAngleTolerance) const {
+    double a = std::fabs(GetAngleTo(iOther));
+    return a <= iAngleTolerance || VORPI - a <= iAngleTolerance;
+  }
+  friend VORMathVector2D operator+(const VORMathVector2D& a, const VORMathVector2D& b) { return {a.x + b.x, a.y + b.y}; }
+  friend VORMathVector2D operator-(const VORMathVector2D& a, const VORMathVector2D& b) { return {a.x - b.x, a.y - b.y}; }
+  friend VORMathVector2D operator-(const VORMathVector2D& a) { return {-a.x, -a.y}; }
+  friend VORMathVector2D operator*(double s, const VORMathVector2D& a) { return {s * a.x, s * a.y}; }
+  friend double operator*(const VORMathVector2D& a, const VORMathVector2D& b) { return a.x * b.x + a.y * b.y; }
+  // z of the cross product.
+  friend double operator^(const VORMathVector2D& a, const VORMathVector2D& b) { return a.x * b.y - a.y * b.x; }
+  friend bool operator==(const VORMathVector2D& a, const VORMathVector2D& b) { return a.x == b.x && a.y == b.y; }
+  double x = 0, y = 0;
+};
+typedef VORMathVector2D VORMathDirection2D;
+
+class VORMathPoint2D {
+ public:
+  constexpr VORMathPoint2D() = default;
+  constexpr VORMathPoint2D(double iX, double iY) : x(iX), y(iY) {}
+  double GetX() const { return x; }
+  double GetY() const { return y; }
+  void SetCoord(double iX, double iY) { x = iX, y = iY; }
+  void GetCoord(double oCoord[2]) const { oCoord[0] = x, oCoord[1] = y; }
+  bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
+  double DistanceTo(const VORMathPoint2D& iOther) const { return (iOther - *this).GetNorm(); }
+  friend VORMathVector2D operator-(const VORMathPoint2D& a, const VORMathPoint2D& b) { return {a.x - b.x, a.y - b.y}; }
+  friend VORMathPoint2D operator+(const VORMathPoint2D& a, const VORMathVector2D& v) { return {a.x + v.x, a.y + v.y}; }
+  friend bool operator==(const VORMathPoint2D& a, const VORMathPoint2D& b) { return a.x == b.x && a.y == b.y; }
+  double x = 0, y = 0;
+};
+
+class VORMathLine2D {
+ public:
+  VORMathLine2D() = default;
+  VORMathLine2D(const VORMathPoint2D& iOrigin, const VORMathVector2D& iDirection) : _origin(iOrigin), _direction(iDirection) {
+    _direction.Normalize();
+  }
+  const VORMathPoint2D& GetOrigin() const { return _origin; }
+  const VORMathVector2D& GetDirection() const { return _direction; }
+  double Project(const VORMathPoint2D& iPoint) const { return (iPoint - _origin) * _direction; }
+  VORMathPoint2D EvalPoint(double iParameter) const { return _origin + iParameter * _direction; }
+
+ private:
+  VORMathPoint2D _origin;
+  VORMathVector2D _direction{1, 0};
+};
+
+class VORMathCircle {
+ public:
+  VORMathCircle() = default;
+  VORMathCircle(const VORMathPoint2D& iCenter, double iRadius) : _center(iCenter), _radius(iRadius) {}
+  const VORMathPoint2D& GetCenter() const { return _center; }
+  double GetRadius() const { return _radius; }
+
+ private:
+  VORMathPoint2D _center;
+  double _radius = 0;
+};
+
+// x -> M x + T in the plane; M row by row.
+class VORMathTransformation2D {
+ public:
+  VORMathTransformation2D() = default;
+  VORMathTransformation2D(double a11, double a12, double a21, double a22, double tx, double ty)
+      : _m{a11, a12, a21, a22}, _t{tx, ty} {}
+  VORMathPoint2D operator*(const VORMathPoint2D& p) const {
+    return {_m[0] * p.x + _m[1] * p.y + _t[0], _m[2] * p.x + _m[3] * p.y + _t[1]};
+  }
+  VORMathVector2D operator*(const VORMathVector2D& v) const { return {_m[0] * v.x + _m[1] * v.y, _m[2] * v.x + _m[3] * v.y}; }
+
+ private:
+  double _m[4] = {1, 0, 0, 1};
+  double _t[2] = {0, 0};
+};

@@ -1,0 +1,75 @@
+// Vectors of 3D space, in double (VORMathVector) and single precision (VORMathVectorf).
+#pragma once
+#include <cmath>
+
+#include "VORMathConstants.h"
+
+template <class T>
+class VORMathVectorT {
+ public:
+  constexpr VORMathVectorT() = default;
+  constexpr VORMathVectorT(T iX, T iY, T iZ) : x(iX), y(iY), z(iZ) {}
+  template <class U>
+  constexpr explicit VORMathVectorT(const VORMathVectorT<U>& iOther)
+      : x(static_cast<T>(iOther.x)), y(static_cast<T>(iOther.y)), z(static_cast<T>(iOther.z)) {}
+
+  T GetX() const { return x; }
+  T GetY() const { return y; }
+  T GetZ() const { return z; }
+  void SetCoord(T iX, T iY, T iZ) { x = iX, y = iY, z = iZ; }
+  void GetCoord(T oCoord[3]) const { oCoord[0] = x, oCoord[1] = y, oCoord[2] = z; }
+
+  T GetSquareNorm() const { return x * x + y * y + z * z; }
+  T GetNorm() const { return std::sqrt(GetSquareNorm()); }
+  // Makes it of length 1; answers -1 (and leaves it) for a null vector, 0 otherwise.
+  int Normalize() {
+    T n = GetNorm();
+    if (!(n > static_cast<T>(VORMathEpsilon))) return -1;
+    x /= n, y /= n, z /= n;
+    return 0;
+  }
+  bool IsNull(T iTolerance = static_cast<T>(VORMathEpsilon)) const { return GetNorm() <= iTolerance; }
+  bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+  // Angle in [0, pi]; 0 for a null vector.
+  double GetAngleTo(const VORMathVectorT& iOther) const {
+    double n = static_cast<double>(GetNorm()) * static_cast<double>(iOther.GetNorm());
+    if (!(n > VORMathEpsilon)) return 0.0;
+    double c = (*this * iOther) / n;
+    return std::acos(c > 1.0 ? 1.0 : c < -1.0 ? -1.0 : c);
+  }
+  // Parallel (same or opposite way) within an angle.
+  bool IsParallel(const VORMathVectorT& iOther, double iAngleTolerance) const {
+    double a = GetAngleTo(iOther);
+    return a <= iAngleTolerance || VORPI - a <= iAngleTolerance;
+  }
+  bool IsOrthogonal(const VORMathVectorT& iOther, double iAngleTolerance) const {
+    return std::fabs(GetAngleTo(iOther) - VORPIBY2) <= iAngleTolerance;
+  }
+
+  friend VORMathVectorT operator+(const VORMathVectorT& a, const VORMathVectorT& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend VORMathVectorT operator-(const VORMathVectorT& a, const VORMathVectorT& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend VORMathVectorT operator-(const VORMathVectorT& a) { return {-a.x, -a.y, -a.z}; }
+  friend VORMathVectorT operator*(T s, const VORMathVectorT& a) { return {s * a.x, s * a.y, s * a.z}; }
+  friend VORMathVectorT operator*(const VORMathVectorT& a, T s) { return {s * a.x, s * a.y, s * a.z}; }
+  // Dot product.
+  friend double operator*(const VORMathVectorT& a, const VORMathVectorT& b) {
+    return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z;
+  }
+  // Cross product.
+  friend VORMathVectorT operator^(const VORMathVectorT& a, const VORMathVectorT& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  friend bool operator==(const VORMathVectorT& a, const VORMathVectorT& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+  T x = 0, y = 0, z = 0;
+};
+
+typedef VORMathVectorT<double> VORMathVector;
+typedef VORMathVectorT<float> VORMathVectorf;
+// A direction is a vector that the code keeps of length 1 where it matters.
+typedef VORMathVectorT<double> VORMathDirection;
+typedef VORMathVectorT<float> VORMathDirectionf;
+
+inline const VORMathVector VORMathI(1, 0, 0);
+inline const VORMathVector VORMathJ(0, 1, 0);
+inline const VORMathVector VORMathK(0, 0, 1);
