@@ -4,7 +4,7 @@
 
 #include "VORMathConstants.h"
 
-class VORMathVector2D {
+class VOR_EXPORT VORMathVector2D {
  public:
   constexpr VORMathVector2D() = default;
   constexpr VORMathVector2D(double iX, double iY) : x(iX), y(iY) {}
@@ -41,7 +41,7 @@ class VORMathVector2D {
 };
 typedef VORMathVector2D VORMathDirection2D;
 
-class VORMathPoint2D {
+class VOR_EXPORT VORMathPoint2D {
  public:
   constexpr VORMathPoint2D() = default;
   constexpr VORMathPoint2D(double iX, double iY) : x(iX), y(iY) {}
@@ -57,7 +57,7 @@ class VORMathPoint2D {
   double x = 0, y = 0;
 };
 
-class VORMathLine2D {
+class VOR_EXPORT VORMathLine2D {
  public:
   VORMathLine2D() = default;
   VORMathLine2D(const VORMathPoint2D& iOrigin, const VORMathVector2D& iDirection) : _origin(iOrigin), _direction(iDirection) {
@@ -73,7 +73,7 @@ class VORMathLine2D {
   VORMathVector2D _direction{1, 0};
 };
 
-class VORMathCircle {
+class VOR_EXPORT VORMathCircle {
  public:
   VORMathCircle() = default;
   VORMathCircle(const VORMathPoint2D& iCenter, double iRadius) : _center(iCenter), _radius(iRadius) {}
@@ -86,7 +86,7 @@ class VORMathCircle {
 };
 
 // x -> M x + T in the plane; M row by row.
-class VORMathTransformation2D {
+class VOR_EXPORT VORMathTransformation2D {
  public:
   VORMathTransformation2D() = default;
   VORMathTransformation2D(double a11, double a12, double a21, double a22, double tx, double ty)

@@ -2,7 +2,7 @@
 #pragma once
 #include "VORMathVector.h"
 
-class VORMath3x3Matrix {
+class VOR_EXPORT VORMath3x3Matrix {
  public:
   // The identity.
   constexpr VORMath3x3Matrix() : _c{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}} {}

@@ -1,5 +1,6 @@
 // Constants of the mathematics.
 #pragma once
+#include "VORTypes.h"
 
 constexpr double VORPI = 3.14159265358979323846;
 constexpr double VORPIBY2 = VORPI / 2.0;

@@ -2,7 +2,7 @@
 #pragma once
 #include "VORMathPoint.h"
 
-class VORMathLine {
+class VOR_EXPORT VORMathLine {
  public:
   VORMathLine() = default;
   VORMathLine(const VORMathPoint& iOrigin, const VORMathVector& iDirection) : _origin(iOrigin), _direction(iDirection) {
@@ -20,7 +20,7 @@ class VORMathLine {
   VORMathVector _direction{1, 0, 0};
 };
 
-class VORMathAxis {
+class VOR_EXPORT VORMathAxis {
  public:
   VORMathAxis() = default;
   VORMathAxis(const VORMathPoint& iOrigin, const VORMathVector& iFirst, const VORMathVector& iSecond,

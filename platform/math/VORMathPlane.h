@@ -2,7 +2,7 @@
 #pragma once
 #include "VORMathPoint.h"
 
-class VORMathPlane {
+class VOR_EXPORT VORMathPlane {
  public:
   // The plane OIJ.
   VORMathPlane() = default;

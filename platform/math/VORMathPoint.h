@@ -3,7 +3,7 @@
 #include "VORMathVector.h"
 
 template <class T>
-class VORMathPointT {
+class VOR_EXPORT VORMathPointT {
  public:
   constexpr VORMathPointT() = default;
   constexpr VORMathPointT(T iX, T iY, T iZ) : x(iX), y(iY), z(iZ) {}

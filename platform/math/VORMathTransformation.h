@@ -3,7 +3,7 @@
 #include "VORMath3x3Matrix.h"
 #include "VORMathPlane.h"
 
-class VORMathTransformation {
+class VOR_EXPORT VORMathTransformation {
  public:
   VORMathTransformation() = default;
   VORMathTransformation(const VORMath3x3Matrix& iMatrix, const VORMathVector& iTranslation)

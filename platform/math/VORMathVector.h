@@ -5,7 +5,7 @@
 #include "VORMathConstants.h"
 
 template <class T>
-class VORMathVectorT {
+class VOR_EXPORT VORMathVectorT {
  public:
   constexpr VORMathVectorT() = default;
   constexpr VORMathVectorT(T iX, T iY, T iZ) : x(iX), y(iY), z(iZ) {}

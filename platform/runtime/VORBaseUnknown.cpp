@@ -46,7 +46,8 @@ VORBaseUnknown::~VORBaseUnknown() {
   }
   VORCallbackRegistryForget(this);
   VORLiveObjects::_Remove(this);
-  _vorMagic = kDeadMagic;
+  // Volatile, or the store would be dropped as dead at the end of the object's life.
+  *static_cast<volatile uint32_t*>(&_vorMagic) = kDeadMagic;
 }
 
 void* VORBaseUnknown::operator new(std::size_t iSize) { return VORLiveObjects::_Allocate(iSize, false); }

@@ -124,11 +124,17 @@ class VOR_EXPORT VORBaseUnknown_WR {
  public:
   VORBaseUnknown_WR() = default;
   VORBaseUnknown_WR(const VORBaseUnknown* iObject);
+  template <class I>
+  VORBaseUnknown_WR(const VORVar<I>& iHandle) : VORBaseUnknown_WR(static_cast<const VORBaseUnknown*>(iHandle._raw())) {}
   VORBaseUnknown_WR(const VORBaseUnknown_WR& iOther);
   VORBaseUnknown_WR(VORBaseUnknown_WR&& iOther) noexcept;
   VORBaseUnknown_WR& operator=(const VORBaseUnknown_WR& iOther);
   VORBaseUnknown_WR& operator=(VORBaseUnknown_WR&& iOther) noexcept;
   VORBaseUnknown_WR& operator=(const VORBaseUnknown* iObject);
+  template <class I>
+  VORBaseUnknown_WR& operator=(const VORVar<I>& iHandle) {
+    return *this = static_cast<const VORBaseUnknown*>(iHandle._raw());
+  }
   ~VORBaseUnknown_WR();
 
   // A handle on the object, empty once the object is gone.

@@ -112,17 +112,22 @@ std::vector<const VORTrace*> VORTrace::Channels() {
 
 VORTraAutoInOutAndIndent::VORTraAutoInOutAndIndent(VORTraceIndent& ioIndent, const VORTrace* iTrace,
                                                    const char* iFunction, const char* iFormat, ...)
-    : _indent(ioIndent), _trace(iTrace), _function(iFunction ? iFunction : ""),
-      _active(iTrace && iTrace->IsActive()) {
+    : _indent(ioIndent) {
+  va_list args;
+  va_start(args, iFormat);
+  _Begin(iTrace, iFunction, iFormat, args);
+  va_end(args);
+}
+
+void VORTraAutoInOutAndIndent::_Begin(const VORTrace* iTrace, const char* iFunction, const char* iFormat,
+                                      va_list iArgs) {
+  _trace = iTrace;
+  _function = iFunction ? iFunction : "";
+  _active = iTrace && iTrace->IsActive();
   if (!_active) return;
   _padding.assign(static_cast<std::size_t>(2 * _indent.depth), ' ');
   char body[1024] = "";
-  if (iFormat) {
-    va_list args;
-    va_start(args, iFormat);
-    std::vsnprintf(body, sizeof body, iFormat, args);
-    va_end(args);
-  }
+  if (iFormat) std::vsnprintf(body, sizeof body, iFormat, iArgs);
   _trace->TraPrint("%s-> %s%s", _padding.c_str(), _function.c_str(), body);
   ++_indent.depth;
   _padding.assign(static_cast<std::size_t>(2 * _indent.depth), ' ');

@@ -21,6 +21,7 @@ class VOR_EXPORT VORTrace {
   const char* Description() const { return _description.c_str(); }
   const char* Output() const { return _output.c_str(); }
   int BufferSize() const { return _bufferSize; }
+  int Mode() const { return _mode; }
   int IsActive() const;
 
   // Writes a formatted line while the channel is active; the text is cut at the buffer size.
@@ -61,22 +62,33 @@ class VOR_EXPORT VORTraAutoInOutAndIndent {
   // The current indentation as spaces, for TraPrint lines inside the operation ("%sHRESULT = %s\n").
   const char* Indent() const;
 
+ protected:
+  explicit VORTraAutoInOutAndIndent(VORTraceIndent& ioIndent) : _indent(ioIndent) {}
+  void _Begin(const VORTrace* iTrace, const char* iFunction, const char* iFormat, va_list iArgs);
+
  private:
   VORTraceIndent& _indent;
-  const VORTrace* _trace;
+  const VORTrace* _trace = nullptr;
   std::string _function;
   std::string _padding;
-  bool _active;
+  bool _active = false;
 };
 
-class VOR_EXPORT VORMelTraAutoInOutAndIndent : public VORTraAutoInOutAndIndent {
- public:
-  using VORTraAutoInOutAndIndent::VORTraAutoInOutAndIndent;
-};
-class VOR_EXPORT VOROvoTraAutoInOutAndIndent : public VORTraAutoInOutAndIndent {
- public:
-  using VORTraAutoInOutAndIndent::VORTraAutoInOutAndIndent;
-};
+#define VOR_DECLARE_SCOPED_TRACER(Name)                                                                     \
+  class VOR_EXPORT Name : public VORTraAutoInOutAndIndent {                                                \
+   public:                                                                                                  \
+    Name(VORTraceIndent& ioIndent, const VORTrace* iTrace, const char* iFunction, const char* iFormat, ...) \
+        __attribute__((format(printf, 5, 6)))                                                               \
+        : VORTraAutoInOutAndIndent(ioIndent) {                                                              \
+      va_list args;                                                                                         \
+      va_start(args, iFormat);                                                                              \
+      _Begin(iTrace, iFunction, iFormat, args);                                                             \
+      va_end(args);                                                                                         \
+    }                                                                                                       \
+  };
+
+VOR_DECLARE_SCOPED_TRACER(VORMelTraAutoInOutAndIndent)
+VOR_DECLARE_SCOPED_TRACER(VOROvoTraAutoInOutAndIndent)
 
 // Text of a result code for trace lines: "S_OK", "S_FALSE", "E_FAIL", ...
 VOR_EXPORT const char* VORResultText(HRESULT iRc);
