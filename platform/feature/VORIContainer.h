@@ -9,7 +9,9 @@ class VOR_EXPORT VORIContainer : public VORBaseUnknown {
   virtual int FeatureCount() = 0;
   // The features in order of creation, deleted ones left out.
   virtual HRESULT ListFeatures(VORListValVORBaseUnknown_var& oFeatures) = 0;
-  // Deletes every feature and ends the container's life; VORIsContainerBeingClosed answers S_OK meanwhile.
+  // Deletes every feature, the newest first, through its LifeCycleObject (remove with iForCloseContext 1), and
+  // ends the container's life: nothing more can be made in it. VORIsContainerBeingClosed answers S_OK meanwhile.
+  // S_OK; S_FALSE when already closed; E_FAIL while closing. A container released without Close closes then.
   virtual HRESULT Close() = 0;
   virtual int IsBeingClosed() = 0;
 };

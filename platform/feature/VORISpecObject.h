@@ -12,8 +12,10 @@ class VOR_EXPORT VORISpecObject : public VORBaseUnknown {
   virtual const char* GetType() = 0;
   virtual VORUnicodeString GetName() = 0;
   virtual HRESULT SetName(const VORUnicodeString& iName) = 0;
-  // The feature that aggregates this one, with a reference for the caller, or null.
+  // The feature that aggregates this one, with a reference for the caller, or null. An aggregating attribute sets
+  // it when it takes a fatherless feature and clears it when it lets the feature go.
   virtual VORBaseUnknown* GetFather() = 0;
+  // A feature (not this one, nor one of its descendants) or null; E_FAIL otherwise.
   virtual HRESULT SetFather(VORBaseUnknown* iFather) = 0;
   // The container the feature lives in, with a reference for the caller, or null once it is deleted.
   virtual VORIContainer* GetFeatContainer() = 0;

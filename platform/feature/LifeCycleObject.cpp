@@ -1,0 +1,3 @@
+#include "LifeCycleObject.h"
+
+VOR_IMPLEMENT_INTERFACE(LifeCycleObject, VORBaseUnknown, "F64EBE26-1442-4110-A8E1-02695197F129")

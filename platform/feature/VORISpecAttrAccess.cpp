@@ -1,0 +1,3 @@
+#include "VORISpecAttrAccess.h"
+
+VOR_IMPLEMENT_INTERFACE(VORISpecAttrAccess, VORBaseUnknown, "B32E398C-EB40-4649-8A75-CBD6ED2815EF")

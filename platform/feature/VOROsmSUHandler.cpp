@@ -1,0 +1,27 @@
+#include "VOROsmSUHandler.h"
+
+#include "VORSpecCatalogRegistry.h"
+#include "VORSpecContainerImpl.h"
+#include "VORSpecObjectImpl.h"
+
+VOROsmSUHandler::VOROsmSUHandler(const char* iStartupType, const char* iClientId, const char* iCatalogName)
+    : _startupType(iStartupType ? iStartupType : ""),
+      _clientId(iClientId ? iClientId : ""),
+      _catalogName(iCatalogName ? iCatalogName : "") {}
+
+HRESULT VOROsmSUHandler::IsValid() const {
+  return VORSpecCatalogRegistry::Get().HasStartup(_catalogName.c_str(), _startupType.c_str()) ? S_OK : E_FAIL;
+}
+
+HRESULT VOROsmSUHandler::Instanciate(VORBaseUnknown_var& oFeature, VORBaseUnknown* iContainer,
+                                     const VORUnicodeString& iName) {
+  oFeature = nullptr;
+  VORSpecStartupType* startup = VORSpecCatalogRegistry::Get().Prepare(_catalogName.c_str(), _startupType.c_str());
+  VORSpecContainerImpl* container = VORSpecContainerImpl::_From(iContainer);
+  if (!startup || !container || !container->_IsOpen()) return E_FAIL;
+  VORSpecObjectImpl* feature = new (std::nothrow) VORSpecObjectImpl(startup, iName);
+  if (!feature) return E_OUTOFMEMORY;
+  container->_Adopt(feature);
+  oFeature.Attach(feature);
+  return S_OK;
+}

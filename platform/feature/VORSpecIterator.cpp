@@ -1,0 +1,3 @@
+#include "VORSpecIterator.h"
+
+VORSpecIterator::~VORSpecIterator() = default;

@@ -1,0 +1,13 @@
+#include "VORTestSpecialLifeCycle.h"
+
+VOR_IMPLEMENT_CLASS(VORTestSpecialLifeCycle, CodeExtension, VORSpecLifeCycleObjectExt, "TestSpecial")
+VOR_REGISTER_BOA(0001, LifeCycleObject, VORTestSpecialLifeCycle)
+
+int VORTestSpecialLifeCycle::removals = 0;
+int VORTestSpecialLifeCycle::lastForCloseContext = -1;
+
+void VORTestSpecialLifeCycle::remove(int iForCloseContext) {
+  ++removals;
+  lastForCloseContext = iForCloseContext;
+  VORSpecLifeCycleObjectExt::remove(iForCloseContext);
+}
