@@ -8,11 +8,7 @@
 #include "VORRawColl.h"
 
 namespace {
-VORBaseUnknown_var NewObject() {
-  VORBaseUnknown_var o;
-  o.Attach(new VORTestPrincipal("TestTypeA"));
-  return o;
-}
+VORBaseUnknown_var NewObject() { return VORNewTestPrincipal("TestTypeA"); }
 }  // namespace
 
 TEST(Lists, AreOneBasedWithTheirPositionRules) {

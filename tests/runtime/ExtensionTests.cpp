@@ -4,17 +4,9 @@
 #include "RuntimeTestClasses.h"
 #include "VORBOA.h"
 
-namespace {
-VORBaseUnknown_var NewPrincipal(const char* iLateType) {
-  VORBaseUnknown_var principal;
-  principal.Attach(new VORTestPrincipal(iLateType));
-  return principal;
-}
-}  // namespace
-
 TEST(Extensions, AreMadeOnDemandForEachLateTypeOfTheClass) {
   for (const char* type : {"TestTypeA", "TestTypeB"}) {
-    VORBaseUnknown_var principal = NewPrincipal(type);
+    VORBaseUnknown_var principal = VORNewTestPrincipal(type);
     int before = VORTestDataExtension::s_constructed;
     VORITestGreeter_var greeter(principal);
     ASSERT_TRUE(greeter) << type;
@@ -24,10 +16,10 @@ TEST(Extensions, AreMadeOnDemandForEachLateTypeOfTheClass) {
 }
 
 TEST(Extensions, AnUnboundLateTypeOrInterfaceAnswersNothing) {
-  VORBaseUnknown_var other = NewPrincipal("TestTypeUnbound");
+  VORBaseUnknown_var other = VORNewTestPrincipal("TestTypeUnbound");
   EXPECT_FALSE(VORITestGreeter_var(other));
   // TestTypeB has the data extension but not the code extension.
-  VORBaseUnknown_var b = NewPrincipal("TestTypeB");
+  VORBaseUnknown_var b = VORNewTestPrincipal("TestTypeB");
   EXPECT_FALSE(VORITestBoa_var(b));
   void* out = &other;
   EXPECT_EQ(E_NOINTERFACE, b->QueryInterface(VORITestNever::ClassId(), &out));
@@ -36,7 +28,7 @@ TEST(Extensions, AnUnboundLateTypeOrInterfaceAnswersNothing) {
 }
 
 TEST(Extensions, TheDataExtensionKeepsItsStateForThePrincipalsLife) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   {
     VORITestCounter_var counter(principal);
     ASSERT_TRUE(counter);
@@ -48,7 +40,7 @@ TEST(Extensions, TheDataExtensionKeepsItsStateForThePrincipalsLife) {
 }
 
 TEST(Extensions, ASecondQueryAnswersTheTieMadeTheFirstTime) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   VORITestGreeter_var first(principal);
   VORITestGreeter_var second(principal);
   ASSERT_TRUE(first);
@@ -60,7 +52,7 @@ TEST(Extensions, ASecondQueryAnswersTheTieMadeTheFirstTime) {
 }
 
 TEST(Extensions, TiesOfOneExtensionShareOneImplementation) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   int before = VORTestDataExtension::s_constructed;
   VORITestGreeter_var greeter(principal);
   VORITestCounter_var counter(principal);
@@ -71,8 +63,8 @@ TEST(Extensions, TiesOfOneExtensionShareOneImplementation) {
 }
 
 TEST(Extensions, IdentityIsThePrincipalThroughAnyOfThem) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
-  VORBaseUnknown_var other = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
+  VORBaseUnknown_var other = VORNewTestPrincipal("TestTypeA");
   VORITestGreeter_var greeter(principal);
   VORITestBoa_var boa(principal);
   ASSERT_TRUE(greeter && boa);
@@ -87,7 +79,7 @@ TEST(Extensions, IdentityIsThePrincipalThroughAnyOfThem) {
 TEST(Extensions, ShareThePrincipalsCountAndDieWithIt) {
   VORBaseUnknown_WR weakExtension;
   {
-    VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+    VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
     VORITestGreeter_var greeter(principal);
     uint32_t count = principal->_VORRefCount();
     greeter->AddRef();
@@ -103,7 +95,7 @@ TEST(Extensions, ShareThePrincipalsCountAndDieWithIt) {
 }
 
 TEST(Extensions, AClassWhoseCreateItselfAnswersNullCannotBeCreated) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   EXPECT_FALSE(VORITestNever_var(principal));
   EXPECT_EQ(nullptr, VORTestNeverExtension::CreateItself());
   void* out = nullptr;

@@ -7,16 +7,8 @@
 #include "VORLiveObjects.h"
 #include "VORLogCapture.h"
 
-namespace {
-VORBaseUnknown_var NewPrincipal(const char* iLateType) {
-  VORBaseUnknown_var principal;
-  principal.Attach(new VORTestPrincipal(iLateType));
-  return principal;
-}
-}  // namespace
-
 TEST(Handles, AssignmentAsksTheInterfaceAndStaysEmptyWhenRefused) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeB");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeB");
   VORITestGreeter_var greeter = principal;
   VORITestBoa_var boa = principal;
   EXPECT_TRUE(greeter);
@@ -38,7 +30,7 @@ TEST(Handles, UsingAnEmptyHandleRaisesTheRuntimesError) {
 }
 
 TEST(Handles, CountReferencesExactly) {
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   uint32_t base = principal->_VORRefCount();
   {
     VORBaseUnknown_var a = principal;
@@ -54,7 +46,7 @@ TEST(WeakReferences, ComeBackEmptyOnceTheObjectIsGone) {
   VORBaseUnknown_WR weak;
   VORBaseUnknown_WR copy;
   {
-    VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+    VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
     weak = principal;
     copy = weak;
     EXPECT_TRUE(weak.IsAlive());
@@ -73,7 +65,7 @@ TEST(WeakReferences, ComeBackEmptyOnceTheObjectIsGone) {
 
 TEST(LiveObjects, TheCensusNamesTheClassesLeftAlive) {
   VORLiveObjects::Mark();
-  VORBaseUnknown_var principal = NewPrincipal("TestTypeA");
+  VORBaseUnknown_var principal = VORNewTestPrincipal("TestTypeA");
   VORITestGreeter_var greeter = principal;
   std::vector<std::string> alive = VORLiveObjects::DescribeSinceMark();
   auto has = [&](const std::string& line) { return std::find(alive.begin(), alive.end(), line) != alive.end(); };

@@ -80,3 +80,10 @@ class VORTestCreatable : public VORITestBoa {
  public:
   int Answer() override { return 9; }
 };
+
+// A new principal of a late type, held by the handle alone.
+inline VORBaseUnknown_var VORNewTestPrincipal(const char* iLateType) {
+  VORBaseUnknown_var principal;
+  principal.Attach(new VORTestPrincipal(iLateType));
+  return principal;
+}
