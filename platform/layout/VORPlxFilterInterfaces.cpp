@@ -1,0 +1,29 @@
+// Identifiers of the layout application's filter interfaces.
+#include "VORIPlxFilterAppliContext.h"
+#include "VORIPlxFilterKey.h"
+#include "VORIPlxFilterLinkInfo.h"
+#include "VORIPlxFilterLinkSetInfo.h"
+#include "VORIPlxFilterStrategy.h"
+#include "VORIPlxFilterableAccess.h"
+#include "VORIPlxVisuFilterAccess.h"
+#include "VORIPlxVisuFilterAccess2.h"
+#include "VORIPlxVisuFilterAccessListener.h"
+#include "VORIPlxVisuFilterAccessPriv.h"
+#include "VORIPlxVisuFilterable.h"
+#include "VORIPlxVisuFilterableInUIContext.h"
+#include "VORIPlxVisuFilterableListener.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterAccess, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584601")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterAccess2, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584602")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterAccessPriv, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584603")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterAccessListener, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584604")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterableAccess, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584605")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterable, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584606")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterableListener, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584607")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterStrategy, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584608")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterKey, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C584609")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterLinkInfo, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C58460A")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterLinkSetInfo, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C58460B")
+VOR_IMPLEMENT_INTERFACE(VORIPlxVisuFilterableInUIContext, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C58460C")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterAppliContext, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C58460D")
+VOR_IMPLEMENT_INTERFACE(VORIPlxFilterAppliContextFactory, VORBaseUnknown, "3C7E5B40-21A0-4F1E-8B30-00504C58460E")
