@@ -63,14 +63,29 @@ class VOR_EXPORT VORMathLine2D {
   VORMathLine2D(const VORMathPoint2D& iOrigin, const VORMathVector2D& iDirection) : _origin(iOrigin), _direction(iDirection) {
     _direction.Normalize();
   }
+  // The segment from one point to another: the origin is the start, parameters run from 0 to the length.
+  static VORMathLine2D Segment(const VORMathPoint2D& iStart, const VORMathPoint2D& iEnd) {
+    VORMathLine2D segment(iStart, iEnd - iStart);
+    segment._length = (iEnd - iStart).GetNorm();
+    segment._end = iEnd;
+    return segment;
+  }
   const VORMathPoint2D& GetOrigin() const { return _origin; }
   const VORMathVector2D& GetDirection() const { return _direction; }
   double Project(const VORMathPoint2D& iPoint) const { return (iPoint - _origin) * _direction; }
   VORMathPoint2D EvalPoint(double iParameter) const { return _origin + iParameter * _direction; }
+  // A line made by Segment is bounded; the others run without end both ways.
+  bool IsBounded() const { return _length >= 0.0; }
+  double GetLength() const { return _length; }
+  VORMathPoint2D GetStartPoint() const { return _origin; }
+  // The end as it was given, so that tests on shared vertices stay exact.
+  VORMathPoint2D GetEndPoint() const { return IsBounded() ? _end : _origin; }
 
  private:
   VORMathPoint2D _origin;
   VORMathVector2D _direction{1, 0};
+  double _length = -1.0;
+  VORMathPoint2D _end;
 };
 
 class VOR_EXPORT VORMathCircle {

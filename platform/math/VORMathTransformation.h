@@ -36,6 +36,13 @@ class VOR_EXPORT VORMathTransformation {
   VORMathPlane ApplyToPlane(const VORMathPlane& iPlane) const {
     return VORMathPlane(*this * iPlane.GetOrigin(), *this * iPlane.GetFirstDirection(), *this * iPlane.GetSecondDirection());
   }
+  // The image of the plane that keeps its sides: the normal of the result points to the image of the side the
+  // plane's normal points to, also under a mirror (where the images of U and V alone would turn it over).
+  VORMathPlane operator*(const VORMathPlane& iPlane) const {
+    VORMathVector v = *this * iPlane.GetSecondDirection();
+    if (_matrix.Determinant() < 0.0) v = -v;
+    return VORMathPlane(*this * iPlane.GetOrigin(), *this * iPlane.GetFirstDirection(), v);
+  }
 
  private:
   VORMath3x3Matrix _matrix;

@@ -1,0 +1,6 @@
+// The sections of the example program, one per area; main calls them in turn.
+#pragma once
+
+void PrintClippingSection();
+void PrintFilterSection();
+void PrintFramingSection();

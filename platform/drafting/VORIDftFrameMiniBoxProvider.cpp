@@ -1,0 +1,3 @@
+#include "VORIDftFrameMiniBoxProvider.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIDftFrameMiniBoxProvider, VORBaseUnknown, "BC0E1E1E-C723-4CF6-99A8-C92DCC9730C3")

@@ -1,0 +1,3 @@
+#include "VORIDftStandardManager.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIDftStandardManager, VORBaseUnknown, "9F3FECA5-333C-4B4D-BFBD-85C03C99AF9B")

@@ -1,0 +1,3 @@
+#include "VORIMel2DBoxAutoObservable.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel2DBoxAutoObservable, VORBaseUnknown, "F89CCA57-9D5C-4E33-B2CE-31E6776D6B28")

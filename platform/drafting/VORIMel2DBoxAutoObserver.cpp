@@ -1,0 +1,3 @@
+#include "VORIMel2DBoxAutoObserver.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel2DBoxAutoObserver, VORBaseUnknown, "4ECE7D56-AC58-453F-8586-0A9A0D61C0CB")

@@ -1,0 +1,3 @@
+#include "VORIPlxClippingObserver.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxClippingObserver, VORBaseUnknown, "AAA53BC6-79F5-4562-ABBF-ED54FFCF8FC5")
