@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DemoSections.h"
 #include "VORFillDictionary.h"
 #include "VOROMModule.h"
 
@@ -41,5 +42,8 @@ int main() {
   std::printf("Module Mel3DInfrastructure loaded: %d registration functions in its table\n",
               static_cast<int>(module->Info().end - module->Info().begin - 1));
   PrintModuleSection(module);
+  PrintFilterSection();
+  PrintClippingSection();
+  PrintFramingSection();
   return 0;
 }
