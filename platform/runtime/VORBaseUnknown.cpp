@@ -44,7 +44,7 @@ VORBaseUnknown::~VORBaseUnknown() {
     delete _vorExtras;
     _vorExtras = nullptr;
   }
-  VORCallbackRegistryForget(this);
+  if (_vorHasCallbacks) VORCallbackRegistryForget(this);
   VORLiveObjects::_Remove(this);
   // Volatile, or the store would be dropped as dead at the end of the object's life.
   *static_cast<volatile uint32_t*>(&_vorMagic) = kDeadMagic;

@@ -64,6 +64,11 @@ class VOR_EXPORT VORBaseUnknown {
   void _VORSetLateType(const VORMetaClass* iLateType);
   // A stack-context TIE keeps a count of its own and holds its principal alive.
   void _VORSetSelfCounted(bool iSelf) { _vorSelfCounted = iSelf; }
+  // Set once the object publishes or receives a callback, so that only such objects clean up as they die.
+  void _VORMarkCallbacks() { _vorHasCallbacks = true; }
+  // The census keeps live objects in an array: each object knows its place and when it was born.
+  uint32_t _vorCensusIndex = 0;
+  uint64_t _vorBirth = 0;
   const VORMetaClass* _VORLateType() const;
 
  private:
@@ -73,6 +78,7 @@ class VOR_EXPORT VORBaseUnknown {
   uint32_t _vorMagic;
   bool _vorDying = false;
   bool _vorSelfCounted = false;
+  bool _vorHasCallbacks = false;
   VORBaseUnknown* _vorPrincipal = nullptr;
   VORBaseUnknown* _vorDelegate = nullptr;
   VORComponentExtras* _vorExtras = nullptr;

@@ -38,7 +38,9 @@ int AddCallback(VOREventSubscriber* iSubscriber, VORBaseUnknown* iPublisher, con
   if (!iSubscriber || !iPublisher || !iEventName || !iCallback) return 0;
   Registry& r = TheRegistry();
   std::lock_guard<std::recursive_mutex> lock(r.mutex);
-  const VORBaseUnknown* publisher = iPublisher->GetImpl();
+  VORBaseUnknown* publisher = iPublisher->GetImpl();
+  publisher->_VORMarkCallbacks();
+  iSubscriber->_VORMarkCallbacks();
   int id = r.nextId++;
   r.byPublisher[publisher].push_back({id, iSubscriber, iEventName, iCallback, iData});
   r.publishersOf[iSubscriber].push_back(publisher);

@@ -13,8 +13,8 @@ struct Dictionary {
   std::mutex mutex;
   std::deque<VORDictionaryBinding> bindings;
   std::vector<VORDictionaryDeclaration> declarations;
-  // class or late type name -> bindings made for it, in registration order
-  std::unordered_map<std::string, std::vector<const VORDictionaryBinding*>> byType;
+  // class or late type -> bindings made for it, in registration order
+  std::unordered_map<const VORMetaClass*, std::vector<const VORDictionaryBinding*>> byType;
 };
 
 Dictionary& TheDictionary() {
@@ -22,8 +22,8 @@ Dictionary& TheDictionary() {
   return *dictionary;
 }
 
-const VORDictionaryBinding* FindLocked(Dictionary& d, const char* iTypeName, const IID& iInterfaceId) {
-  auto found = d.byType.find(iTypeName);
+const VORDictionaryBinding* FindLocked(Dictionary& d, const VORMetaClass* iType, const IID& iInterfaceId) {
+  auto found = d.byType.find(iType);
   if (found == d.byType.end()) return nullptr;
   for (const VORDictionaryBinding* b : found->second)
     if (b->interfaceMeta->Id() == iInterfaceId) return b;
@@ -42,9 +42,9 @@ bool VORFillDictionary::Register(const VORMetaClass* iClassMeta, const VORMetaCl
   d.bindings.push_back({iClassMeta, iInterfaceMeta, iCreate, iCondition, iFlag, VOROMModule::_Registering()});
   const VORDictionaryBinding* binding = &d.bindings.back();
   if (iClassMeta->IsExtension()) {
-    for (const VORMetaClass* lateType : iClassMeta->ExtendedTypes()) d.byType[lateType->Name()].push_back(binding);
+    for (const VORMetaClass* lateType : iClassMeta->ExtendedTypes()) d.byType[lateType].push_back(binding);
   } else {
-    d.byType[iClassMeta->Name()].push_back(binding);
+    d.byType[iClassMeta].push_back(binding);
   }
   return true;
 }
@@ -74,21 +74,27 @@ std::vector<VORDictionaryDeclaration> VORFillDictionary::Declarations() {
 }
 
 const VORDictionaryBinding* VORFillDictionary::Find(const char* iTypeName, const IID& iInterfaceId) {
-  if (!iTypeName) return nullptr;
+  const VORMetaClass* type = VORLookupMetaObject(iTypeName);
+  if (!type) return nullptr;
   VORRegisterPendingModules();
   Dictionary& d = TheDictionary();
   std::lock_guard<std::mutex> lock(d.mutex);
-  return FindLocked(d, iTypeName, iInterfaceId);
+  return FindLocked(d, type, iInterfaceId);
 }
 
 VORBaseUnknown* VORDictionaryQuery(VORBaseUnknown* iPrincipal, const IID& iIID) {
   if (!iPrincipal) return nullptr;
+  VORRegisterPendingModules();
   const VORDictionaryBinding* binding = nullptr;
-  // The late type and its supertypes first, then the class and its bases.
-  for (const VORMetaClass* t = iPrincipal->_VORLateType(); t && !binding; t = t->Base())
-    binding = VORFillDictionary::Find(t->Name(), iIID);
-  for (const VORMetaClass* c = iPrincipal->GetMetaObject(); c && !binding; c = c->Base())
-    binding = VORFillDictionary::Find(c->Name(), iIID);
+  {
+    Dictionary& d = TheDictionary();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    // The late type and its supertypes first, then the class and its bases.
+    for (const VORMetaClass* t = iPrincipal->_VORLateType(); t && !binding; t = t->Base())
+      binding = FindLocked(d, t, iIID);
+    for (const VORMetaClass* c = iPrincipal->GetMetaObject(); c && !binding; c = c->Base())
+      binding = FindLocked(d, c, iIID);
+  }
   if (!binding) return nullptr;
   if (binding->condition && !binding->condition(iPrincipal)) return nullptr;
   return binding->create(iPrincipal, nullptr);

@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 #include <new>
-#include <unordered_set>
+#include <vector>
 
 #include "VORSysLog.h"
 
@@ -15,8 +15,10 @@ constexpr std::size_t kQuarantine = 1u << 14;
 
 struct Census {
   std::mutex mutex;
-  std::unordered_set<VORBaseUnknown*> live;
-  std::unordered_set<VORBaseUnknown*> marked;
+  // Live objects in no order; an object's _vorCensusIndex is its place, so adding and removing cost O(1).
+  std::vector<VORBaseUnknown*> live;
+  uint64_t births = 0;
+  uint64_t mark = 0;
   void* quarantine[kQuarantine] = {};
   std::size_t next = 0;
   std::size_t releaseErrors = 0;
@@ -34,7 +36,7 @@ std::vector<std::string> Describe(bool iSinceMark) {
   {
     std::lock_guard<std::mutex> lock(c.mutex);
     for (VORBaseUnknown* o : c.live)
-      if (!iSinceMark || !c.marked.count(o)) objects.push_back(o);
+      if (!iSinceMark || o->_vorBirth > c.mark) objects.push_back(o);
   }
   std::map<std::string, int> counts;
   for (VORBaseUnknown* o : objects) ++counts[o->IsA()];
@@ -56,7 +58,7 @@ std::vector<std::string> VORLiveObjects::DescribeSinceMark() { return ::Describe
 void VORLiveObjects::Mark() {
   Census& c = TheCensus();
   std::lock_guard<std::mutex> lock(c.mutex);
-  c.marked = c.live;
+  c.mark = c.births;
 }
 
 std::size_t VORLiveObjects::ReleaseErrors() {
@@ -74,14 +76,20 @@ void VORLiveObjects::ResetReleaseErrors() {
 void VORLiveObjects::_Add(VORBaseUnknown* iObject) {
   Census& c = TheCensus();
   std::lock_guard<std::mutex> lock(c.mutex);
-  c.live.insert(iObject);
+  iObject->_vorCensusIndex = static_cast<uint32_t>(c.live.size());
+  iObject->_vorBirth = ++c.births;
+  c.live.push_back(iObject);
 }
 
 void VORLiveObjects::_Remove(VORBaseUnknown* iObject) {
   Census& c = TheCensus();
   std::lock_guard<std::mutex> lock(c.mutex);
-  c.live.erase(iObject);
-  c.marked.erase(iObject);
+  uint32_t index = iObject->_vorCensusIndex;
+  if (index >= c.live.size() || c.live[index] != iObject) return;
+  VORBaseUnknown* last = c.live.back();
+  c.live[index] = last;
+  last->_vorCensusIndex = index;
+  c.live.pop_back();
 }
 
 void VORLiveObjects::_ReportDeadRelease(const VORBaseUnknown* iObject) {

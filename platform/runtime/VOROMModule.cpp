@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -12,6 +13,8 @@
 namespace {
 struct ModuleList {
   std::recursive_mutex mutex;
+  // Raised by every new module object, so that lookups skip the lock while nothing waits.
+  std::atomic<bool> pending{false};
   std::vector<VOROMModule*> modules;
   const VOROMModule* registering = nullptr;
 };
@@ -33,6 +36,7 @@ VOROMModule::VOROMModule(const VOROMModuleInfo& iInfo) : _info(iInfo) {
   ModuleList& list = TheModules();
   std::lock_guard<std::recursive_mutex> lock(list.mutex);
   list.modules.push_back(this);
+  list.pending = true;
 }
 
 std::vector<VOROMModule*> VOROMModule::Modules() {
@@ -57,7 +61,9 @@ __attribute__((no_sanitize("address"))) void VOROMModule::_Register() {
 
 void VORRegisterPendingModules() {
   ModuleList& list = TheModules();
+  if (!list.pending.load(std::memory_order_acquire)) return;
   std::lock_guard<std::recursive_mutex> lock(list.mutex);
+  list.pending = false;
   // A registration may build meta-classes and ask the dictionary again: the recursive lock lets it.
   for (std::size_t i = 0; i < list.modules.size(); ++i) list.modules[i]->_Register();
 }

@@ -1,6 +1,7 @@
 #include "VORTrace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@ struct TraceState {
   std::map<std::string, bool> forced;
   std::vector<const VORTrace*> channels;
   VORTrace::Sink sink;
+  std::atomic<bool> anyForced{false};
 };
 TraceState& State() {
   static TraceState* state = new TraceState;
@@ -24,9 +26,12 @@ TraceState& State() {
 }
 
 bool NamedByEnvironment(const std::string& iName) {
-  const char* value = std::getenv("VOR_TRACE");
-  if (!value || !*value) return false;
-  std::string list = value;
+  // Read once: every traced operation asks.
+  static const std::string list = [] {
+    const char* value = std::getenv("VOR_TRACE");
+    return std::string(value ? value : "");
+  }();
+  if (list.empty()) return false;
   if (list == "ALL") return true;
   std::size_t start = 0;
   while (start <= list.size()) {
@@ -54,7 +59,7 @@ VORTrace::~VORTrace() {
 }
 
 int VORTrace::IsActive() const {
-  {
+  if (State().anyForced.load(std::memory_order_relaxed)) {
     TraceState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     auto found = s.forced.find(_name);
@@ -94,6 +99,7 @@ void VORTrace::Activate(const char* iName, bool iActive) {
   TraceState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.forced[iName] = iActive;
+  s.anyForced = true;
 }
 
 VORTrace::Sink VORTrace::SetSink(Sink iSink) {
