@@ -5,6 +5,7 @@
 
 #include "DemoSections.h"
 #include "VORHostFramingDocument.h"
+#include "VORIAlias.h"
 #include "VORHostLayoutView.h"
 #include "VORIMel2DBoxAutoObservable.h"
 #include "VORMelViewBoxToolbox.h"
@@ -16,7 +17,7 @@ class DemoBoxObserver : public VORIMel2DBoxAutoObserver {
  public:
   HRESULT On2DBoxAutoChanged(VORBaseUnknown* iSender) override {
     ++heard;
-    std::printf("    the observer hears that the 2D box of %s may have changed\n", iSender ? iSender->IsA() : "?");
+    std::printf("    the observer hears that the 2D box of %s may have changed\n", __VORMelAliasName(iSender));
     return S_OK;
   }
   int heard = 0;
