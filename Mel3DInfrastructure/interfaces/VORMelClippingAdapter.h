@@ -64,6 +64,16 @@ class VOR_EXPORT VORMelClippingAdapter : public VORIPlxClipping {
   HRESULT ReadClipOffsets(const VORBaseUnknown_var& iFeature, int& oInitialized, double* oOffsets);
   HRESULT AdjustClipPlanePair(int iClipId, int iRequestedMask, const double* iRequestedOffsets, int& ioInitialized,
                               int& ioActive, double* ioOffsets, int& ioChanged);
+  // The stored planes as the offset setters see them: keys, offsets, initialised and active masks.
+  struct _PlaneModel {
+    VORISpecAttrKey_var offsetsKey, initKey, statesKey;
+    double offsets[6] = {0, 0, 0, 0, 0, 0};
+    int initialized = 0;
+    int active = 0;
+  };
+  // The common prologue of the offset setters: checks, reads and the trace of what is stored.
+  HRESULT _ReadPlaneModel(const VORBaseUnknown_var& iFeature, const double* iRequestedOffsets, const char* iPad,
+                          _PlaneModel& oModel);
   HRESULT SetClipOffsets(const VORBaseUnknown_var& iFeature, int iRequestedMask, const double* iRequestedOffsets);
   HRESULT CheckDepthPlanePair(const VORBaseUnknown_var& iFeature, int iRequestedMask,
                               const double* iRequestedOffsets);

@@ -336,41 +336,48 @@ HRESULT VORMelClippingAdapter::AdjustClipPlanePair(int iClipId, int iRequestedMa
   return S_OK;
 }
 
-HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature, int iRequestedMask,
-                                              const double* iRequestedOffsets) {
+HRESULT VORMelClippingAdapter::_ReadPlaneModel(const VORBaseUnknown_var& iFeature, const double* iRequestedOffsets,
+                                               const char* iPad, _PlaneModel& oModel) {
   if (!HasFeature(iFeature)) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  VORMelTraIndent indent(g_VORMelTraceIndent, 0);
   if (!iRequestedOffsets) {
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
   }
   VORISpecAttrAccess_var access(iFeature);
-  VORISpecAttrKey_var offsetsKey = Key(access, kClipOffsets), initKey = Key(access, kClipInit),
-                      statesKey = Key(access, kClipStates);
-  if (!access || !offsetsKey || !initKey || !statesKey) {
+  oModel.offsetsKey = Key(access, kClipOffsets);
+  oModel.initKey = Key(access, kClipInit);
+  oModel.statesKey = Key(access, kClipStates);
+  if (!access || !oModel.offsetsKey || !oModel.initKey || !oModel.statesKey) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  double offsets[6] = {0, 0, 0, 0, 0, 0};
-  int initialized = 0, active = 0;
-  if (FAILED(ReadDoubleListAttribute(iFeature, offsetsKey, 6, offsets)) ||
-      FAILED(ReadIntegerAttribute(iFeature, initKey, initialized)) ||
-      FAILED(ReadIntegerAttribute(iFeature, statesKey, active))) {
+  if (FAILED(ReadDoubleListAttribute(iFeature, oModel.offsetsKey, 6, oModel.offsets)) ||
+      FAILED(ReadIntegerAttribute(iFeature, oModel.initKey, oModel.initialized)) ||
+      FAILED(ReadIntegerAttribute(iFeature, oModel.statesKey, oModel.active))) {
     VOR_ASSERT_MESSAGE("Unable to retrieve attributes");
     return E_FAIL;
   }
-  if (IsCorruptMask(initialized)) {
+  if (IsCorruptMask(oModel.initialized)) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
+  s_clippingTrace.TraPrint("%sCurrent initialized planes:\n", iPad);
+  TraceMask(iPad, oModel.initialized);
+  s_clippingTrace.TraPrint("%sCurrent offsets\n", iPad);
+  TraceOffsets(iPad, oModel.offsets);
+  return S_OK;
+}
+
+HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature, int iRequestedMask,
+                                              const double* iRequestedOffsets) {
+  VORMelTraIndent indent(g_VORMelTraceIndent, 0);
   const char* pad = indent.Indent();
-  s_clippingTrace.TraPrint("%sCurrent initialized planes:\n", pad);
-  TraceMask(pad, initialized);
-  s_clippingTrace.TraPrint("%sCurrent offsets\n", pad);
-  TraceOffsets(pad, offsets);
+  _PlaneModel model;
+  HRESULT rc = _ReadPlaneModel(iFeature, iRequestedOffsets, pad, model);
+  if (rc != S_OK) return rc;
 
   static const struct {
     int id;
@@ -381,18 +388,19 @@ HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature
   int changed = 0;
   bool anySet = false, anyRefused = false;
   for (const auto& pair : kPairs) {
-    HRESULT rc = AdjustClipPlanePair(pair.id, iRequestedMask, iRequestedOffsets, initialized, active, offsets, changed);
-    anySet = anySet || rc == S_OK;
-    anyRefused = anyRefused || rc == E_FAIL;
-    s_clippingTrace.TraPrint(pair.text, pad, AdjustText(rc));
+    HRESULT pairRc = AdjustClipPlanePair(pair.id, iRequestedMask, iRequestedOffsets, model.initialized, model.active,
+                                         model.offsets, changed);
+    anySet = anySet || pairRc == S_OK;
+    anyRefused = anyRefused || pairRc == E_FAIL;
+    s_clippingTrace.TraPrint(pair.text, pad, AdjustText(pairRc));
     s_clippingTrace.TraPrint("%sInitialized planes:\n", pad);
-    TraceMask(pad, initialized);
+    TraceMask(pad, model.initialized);
     s_clippingTrace.TraPrint("%sOffsets:\n", pad);
-    TraceOffsets(pad, offsets);
+    TraceOffsets(pad, model.offsets);
   }
   if (anySet) {
-    if (FAILED(WriteDoubleListAttribute(iFeature, offsetsKey, 6, offsets)) ||
-        FAILED(WriteIntegerAttribute(iFeature, initKey, initialized))) {
+    if (FAILED(WriteDoubleListAttribute(iFeature, model.offsetsKey, 6, model.offsets)) ||
+        FAILED(WriteIntegerAttribute(iFeature, model.initKey, model.initialized))) {
       VOR_ASSERT_MESSAGE("Unable to update the model.");
       return E_FAIL;
     }
@@ -402,41 +410,13 @@ HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature
 
 HRESULT VORMelClippingAdapter::CheckDepthPlanePair(const VORBaseUnknown_var& iFeature, int iRequestedMask,
                                                    const double* iRequestedOffsets) {
-  if (!HasFeature(iFeature)) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
   VORMelTraIndent indent(g_VORMelTraceIndent, 0);
-  if (!iRequestedOffsets) {
-    VOR_ASSERT_NULL_POINTER();
-    return E_UNEXPECTED;
-  }
-  VORISpecAttrAccess_var access(iFeature);
-  VORISpecAttrKey_var offsetsKey = Key(access, kClipOffsets), initKey = Key(access, kClipInit),
-                      statesKey = Key(access, kClipStates);
-  if (!access || !offsetsKey || !initKey || !statesKey) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  double offsets[6] = {0, 0, 0, 0, 0, 0};
-  int initialized = 0, active = 0;
-  if (FAILED(ReadDoubleListAttribute(iFeature, offsetsKey, 6, offsets)) ||
-      FAILED(ReadIntegerAttribute(iFeature, initKey, initialized)) ||
-      FAILED(ReadIntegerAttribute(iFeature, statesKey, active))) {
-    VOR_ASSERT_MESSAGE("Unable to retrieve attributes");
-    return E_FAIL;
-  }
-  if (IsCorruptMask(initialized)) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  const char* pad = indent.Indent();
-  s_clippingTrace.TraPrint("%sCurrent initialized planes:\n", pad);
-  TraceMask(pad, initialized);
-  s_clippingTrace.TraPrint("%sCurrent offsets\n", pad);
-  TraceOffsets(pad, offsets);
+  _PlaneModel model;
+  HRESULT rc = _ReadPlaneModel(iFeature, iRequestedOffsets, indent.Indent(), model);
+  if (rc != S_OK) return rc;
   int changed = 0;
-  return AdjustClipPlanePair(VORClipF, iRequestedMask, iRequestedOffsets, initialized, active, offsets, changed);
+  return AdjustClipPlanePair(VORClipF, iRequestedMask, iRequestedOffsets, model.initialized, model.active,
+                             model.offsets, changed);
 }
 
 HRESULT VORMelClippingAdapter::__SetClipActivations(const VORBaseUnknown_var& iFeature, int iPlanes, int iStates) {
