@@ -1,4 +1,5 @@
-// Private services of a 3D clipping.
+// Private services of a 3D clipping: its space-object descriptions and volume results, its host object and
+// the isolation of its volumes from the objects they were linked to.
 #pragma once
 #include "VORClassMacros.h"
 
@@ -6,5 +7,14 @@ extern VOR_EXPORT const IID IID_VORIMel3DClippingPrivate;
 
 class VOR_EXPORT VORIMel3DClippingPrivate : public VORBaseUnknown {
   VOR_DECLARE_INTERFACE(VORIMel3DClippingPrivate)
+ public:
+  virtual HRESULT GetSpaceObjectDescription(int iIndex, VORBaseUnknown_var& oDescription) = 0;
+  virtual HRESULT SetVolumeResultErrorStatus(int iSpaceObjectIndex, int iVolumeResultIndex, int iStatus) = 0;
+  virtual HRESULT GetClippingContext(VORBaseUnknown_var& oContext) = 0;
+  virtual HRESULT SetMasterObj(const VORBaseUnknown_var& iHost) = 0;
+  virtual HRESULT IsolateFromVolumeLink() = 0;
+  // S_OK when no space-object description still gives its linked object, S_FALSE otherwise.
+  virtual HRESULT IsIsolatedFromVolumeLink() = 0;
+  virtual HRESULT RemoveAllVolumeResults() = 0;
 };
 VOR_DECLARE_HANDLE(VORIMel3DClippingPrivate)

@@ -6,5 +6,8 @@ extern VOR_EXPORT const IID IID_VORIMelBreakoutModificationSender;
 
 class VOR_EXPORT VORIMelBreakoutModificationSender : public VORBaseUnknown {
   VOR_DECLARE_INTERFACE(VORIMelBreakoutModificationSender)
+ public:
+  // Tells the observers of the 3D clipping that its breakouts changed.
+  virtual HRESULT FireBreakoutModifEvent() = 0;
 };
 VOR_DECLARE_HANDLE(VORIMelBreakoutModificationSender)

@@ -4,3 +4,4 @@
 void PrintClippingSection();
 void PrintFilterSection();
 void PrintFramingSection();
+void PrintAnnotationSection();

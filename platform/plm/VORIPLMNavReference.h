@@ -9,5 +9,8 @@ class VOR_EXPORT VORIPLMNavReference : public VORBaseUnknown {
   virtual HRESULT ListInstances(VORListPtrVORIPLMNavEntity& oInstances) = 0;
   // The representation instances under the reference, in order.
   virtual HRESULT ListRepInstances(VORListPtrVORIPLMNavEntity& oRepInstances) = 0;
+  // The child entities of two kinds, 1 product instances and 3 representation instances, those of the first
+  // kind first; any other kind adds nothing.
+  virtual HRESULT ListChildEntities(int iFirstKind, int iSecondKind, VORListPtrVORIPLMNavEntity& oEntities) = 0;
 };
 VOR_DECLARE_HANDLE(VORIPLMNavReference)

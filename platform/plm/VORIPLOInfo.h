@@ -11,6 +11,9 @@ class VOR_EXPORT VORIPLOInfo : public VORBaseUnknown {
   virtual HRESULT SetTarget(VORBaseUnknown* iTarget) = 0;
   // S_OK when every product object is alive and each lies under the reference of the one before.
   virtual HRESULT Validate() = 0;
+  // The product reference the chain starts under: the father reference of the first product object, or the
+  // target itself when there is no product object; E_FAIL when there is none.
+  virtual HRESULT GetRootReference(VORBaseUnknown_var& oReference) = 0;
 };
 VOR_DECLARE_HANDLE(VORIPLOInfo)
 

@@ -18,6 +18,16 @@ class __VORPLMReferenceNav : public VORIPLMNavReference {
     oRepInstances.RemoveAll();
     return S_OK;
   }
+  HRESULT ListChildEntities(int iFirstKind, int iSecondKind, VORListPtrVORIPLMNavEntity& oEntities) override {
+    oEntities.RemoveAll();
+    for (int kind : {iFirstKind, iSecondKind}) {
+      if (kind != 1) continue;  // the stand-in's references hold no representation instances
+      VORListPtrVORIPLMNavEntity instances;
+      _owner->ListInstances(instances);
+      for (int i = 1; i <= instances.Size(); ++i) oEntities.Append(instances[i]);
+    }
+    return S_OK;
+  }
 
  private:
   VORPLMProductReference* _owner;

@@ -2,6 +2,7 @@
 
 #include "VORBOA.h"
 #include "VORIPLMNavInstance.h"
+#include "VORIPLMNavReference.h"
 #include "VORIPrdObject.h"
 
 VOR_IMPLEMENT_CLASS(VORPrdLOInfo, Implementation, VORIPLOInfo)
@@ -56,4 +57,15 @@ HRESULT VORPrdLOInfo::Validate() {
     instance->GetReference(reference);
   }
   return S_OK;
+}
+
+HRESULT VORPrdLOInfo::GetRootReference(VORBaseUnknown_var& oReference) {
+  oReference = nullptr;
+  if (_objects.Size()) {
+    VORIPLMNavInstance_var first(_objects[1]);
+    if (first) first->GetFatherReference(oReference);
+  } else if (VORIPLMNavReference_var(_target)) {
+    oReference = _target;
+  }
+  return oReference ? S_OK : E_FAIL;
 }

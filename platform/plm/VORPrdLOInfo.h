@@ -10,6 +10,7 @@ class VOR_EXPORT VORPrdLOInfo : public VORIPLOInfo {
   HRESULT GetTarget(VORBaseUnknown_var& oTarget) override;
   HRESULT SetTarget(VORBaseUnknown* iTarget) override;
   HRESULT Validate() override;
+  HRESULT GetRootReference(VORBaseUnknown_var& oReference) override;
 
  private:
   VORListValVORIPrdObject_var _objects;

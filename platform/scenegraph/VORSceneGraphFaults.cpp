@@ -10,7 +10,7 @@ struct Fault {
 };
 struct Faults {
   std::mutex mutex;
-  Fault byKind[4];
+  Fault byKind[5];
 };
 Faults& TheFaults() {
   static Faults* faults = new Faults;

@@ -5,7 +5,7 @@
 
 #include "VORBaseUnknown.h"
 
-enum class VORSceneGraphAllocation { BagRep = 0, BoundingSphere = 1, BoundingBox = 2, Viewpoint = 3 };
+enum class VORSceneGraphAllocation { BagRep = 0, BoundingSphere = 1, BoundingBox = 2, Viewpoint = 3, PathClone = 4 };
 
 class VOR_EXPORT VORSceneGraphFaults {
  public:

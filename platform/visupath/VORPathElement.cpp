@@ -1,5 +1,7 @@
 #include "VORPathElement.h"
 
+#include "VORSceneGraphFaults.h"
+
 VOR_IMPLEMENT_CLASS(VORPathElement, Implementation, VORBaseUnknown)
 
 VORPathElement::VORPathElement() = default;
@@ -65,4 +67,7 @@ VORBaseUnknown* VORPathElement::NextFatherElement() {
   return _elements[static_cast<std::size_t>(_walk)].object._raw();
 }
 
-VORPathElement* VORPathElement::Clone() const { return new (std::nothrow) VORPathElement(*this); }
+VORPathElement* VORPathElement::Clone() const {
+  if (VORSceneGraphFaults::_TakeAllocation(VORSceneGraphAllocation::PathClone)) return nullptr;
+  return new (std::nothrow) VORPathElement(*this);
+}

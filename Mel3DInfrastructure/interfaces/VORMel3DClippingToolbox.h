@@ -1,0 +1,36 @@
+// Static checks and services of 3D clipping: whether a box or a breakout may be activated, whether four points
+// make a usable box, a plane and a profile a usable breakout, a space object or a body a usable volume, and
+// the forced redisplay of a 3D clipping.
+#pragma once
+#include "VORIMel3DBoxClipping.h"
+#include "VORIMel3DClipping.h"
+#include "VORIMel3DSpaceClipping.h"
+#include "VORIMelBreakoutClippingManager.h"
+#include "VORListPtrVORMathPoint2D.h"
+#include "VORMathPlane.h"
+#include "VORMathPoint.h"
+
+class VORBody;
+
+class VOR_EXPORT VORMel3DClippingToolbox {
+ public:
+  // S_OK when the box may be activated, E_FAIL while the host's view clipping forbids it (rectangle profile,
+  // back or front clipping active), E_UNEXPECTED on failure.
+  static HRESULT CheckBoxActivation(const VORIMel3DBoxClipping_var& iBoxClipping);
+  // The box origin and its three adjacent corners make a right-handed box, not flat for the host's length
+  // tolerance, with a face parallel to the host's cutting plane when the host has one.
+  static bool CheckBoxObjectValidity(const VORIMel3DBoxClipping_var& iBoxClipping, const VORMathPoint& iP0,
+                                     const VORMathPoint& iP1, const VORMathPoint& iP2, const VORMathPoint& iP3);
+  // S_OK when a breakout may be activated, E_FAIL while the 3D clipping is active, E_UNEXPECTED on failure.
+  static HRESULT CheckBreakoutActivation(const VORIMelBreakoutClippingManager_var& iManager);
+  // The plane and the closed profile (closed implicitly) can make a breakout: the profile turns round once.
+  static bool CheckBreakoutValidity(const VORIMel3DClipping_var& iClipping, const VORMathPlane& iPlane,
+                                    const VORListPtrVORMathPoint2D& iPoints);
+  // The space clipping object gives a body that can give a closed visualization mesh.
+  static bool CheckSpaceObjectValidity(const VORIMel3DSpaceClipping_var& iSpaceClipping);
+  // One domain, either a volume or a closed shell.
+  static bool CheckBodyValidityForVisuMesh(const VORBody* iBody);
+  // Switches the activation off and on again so that the observers rebuild the display; S_OK, or
+  // E_UNEXPECTED for an empty handle.
+  static HRESULT RefreshVisu(const VORIMel3DClipping_var& iClipping);
+};

@@ -1,0 +1,3 @@
+#include "VORIMel3DSpaceClipping.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel3DSpaceClipping, VORBaseUnknown, "07F79955-04DD-4BB7-8804-A2EF4FABAA61")

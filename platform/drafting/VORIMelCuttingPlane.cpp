@@ -1,0 +1,3 @@
+#include "VORIMelCuttingPlane.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMelCuttingPlane, VORBaseUnknown, "324B8B40-C39A-4E66-B3A3-7B25B2AA0D05")
