@@ -5,3 +5,4 @@ void PrintClippingSection();
 void PrintFilterSection();
 void PrintFramingSection();
 void PrintAnnotationSection();
+void PrintFilterLinkSection();

@@ -22,6 +22,7 @@
 #include "VORPlxFilteredObjectTable.h"
 #include "VORSysLog.h"
 #include "VORTrace.h"
+#include "__VORGetListVisitor.h"
 
 VOR_IMPLEMENT_CLASS(VOREFilterPlxVisuFilterAccessBase, DataExtension, VOREventSubscriber, "FilterPlx")
 VOR_REGISTER_TIE(0040, VORIPlxVisuFilterAccess, VOREFilterPlxVisuFilterAccessBase)
@@ -340,6 +341,57 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::_RemoveInternalObject(VORBaseUnknown*
   }
   _SetSpecForExternalInHT(iObject, nullptr);
   return S_OK;
+}
+
+HRESULT VOREFilterPlxVisuFilterAccessBase::_VisitAndCleanFilteredObjects(VORIVisitor* iVisitor, const char* iListName) {
+  VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace,
+                                  "VOREFilterPlxVisuFilterAccessBase::_VisitAndCleanFilteredObjects", "\n");
+  if (!iVisitor) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  EnsureApplicationContext();
+  VORIPlxFilterAppliContext_var context = _appliContext;
+  if (!context) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  // The host's context brackets the visit; it is closed only when it was opened.
+  const bool bracketed = context->BeginVisit() == S_OK;
+
+  // The records are taken first: removing an object changes the list being walked.
+  std::vector<VORBaseUnknown_var> records;
+  VORISpecAttrAccess_var access;
+  VORISpecAttrKey_var key;
+  if (KeyOf(this, iListName, access, key)) {
+    const int size = access->GetListSize(key);
+    for (int i = 1; i <= size; ++i)
+      if (VORBaseUnknown_var record = GetRecordAt(i, iListName)) records.push_back(record);
+  }
+
+  HRESULT result = S_OK;
+  for (const VORBaseUnknown_var& entry : records) {
+    VORIPlxFilterableAccess_var record(entry);
+    if (!record) continue;
+    VORBaseUnknown_var object;
+    int status = 0;
+    int kind = 3;
+    record->GetFilteredObject(object, status, kind);
+    if (!object) continue;
+    VORBaseUnknown_var impl(object->GetImpl());
+    const HRESULT visit = iVisitor->Visit(impl);
+    if (FAILED(visit)) {
+      result = E_FAIL;
+      break;
+    }
+    if (visit == S_FALSE) {
+      s_pTrace->TraPrint("%sremoved\n", tra.Indent());
+      result = S_FALSE;
+      _RemoveInternalObject(impl);
+    }
+  }
+  if (bracketed) context->EndVisit();
+  return result;
 }
 
 // ---- Record lists -------------------------------------------------------------------------------------------------
@@ -1016,7 +1068,16 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::GetInvalidObjectIterator(VORPlxFilter
 // ---- Batch operations of the object lists (built with the list and visitor services) -------------------------------
 
 HRESULT VOREFilterPlxVisuFilterAccessBase::SetObjectList(VORIUnknownList*, VORBaseUnknown*) { return E_NOTIMPL; }
-void VOREFilterPlxVisuFilterAccessBase::GetObjectList(VORIUnknownList*) {}
+void VOREFilterPlxVisuFilterAccessBase::GetObjectList(VORIUnknownList* ioObjects) {
+  if (!ioObjects) {
+    VOR_ASSERT_NULL_POINTER();
+    return;
+  }
+  unsigned int count = 0;
+  ioObjects->Count(&count);
+  __VORGetListVisitor visitor(ioObjects, count);
+  _VisitAndCleanFilteredObjects(&visitor, kObjectList);
+}
 void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfo(VORIUnknownList*, VORBaseUnknown*) {}
 void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfoMasked(VORIUnknownList*, VORBaseUnknown*,
                                                                       const std::vector<unsigned char>&) {}

@@ -9,6 +9,7 @@
 class VORPlxFilteredObjectTable;
 class VORPlxFilterIterator;
 class VORPathElement;
+class VORIVisitor;
 
 // What a filter-info write or read concerns.
 enum FilterInfoKind : int { FilterInfoFlag = 1, FilterInfoColor = 2, FilterInfoTransparency = 3,
@@ -84,6 +85,9 @@ class VOREFilterPlxVisuFilterAccessBase : public VOREventSubscriber {
   VORBaseUnknown* UpdateHT(VORBaseUnknown* iObject);
   void _SetSpecForExternalInHT(VORBaseUnknown* iObject, VORBaseUnknown* iRecord);
   HRESULT _RemoveInternalObject(VORBaseUnknown* iObject);
+  // Hands every object of the named record list to the visitor, in list order; an object the visitor answers
+  // S_FALSE for leaves the filter. S_FALSE when something was removed.
+  HRESULT _VisitAndCleanFilteredObjects(VORIVisitor* iVisitor, const char* iListName);
   VORBaseUnknown_var GetRecordAt(int iIndex, const char* iListName);
   int GetSortedPosition(VORBaseUnknown* iRecord);
 

@@ -1,0 +1,135 @@
+// The name of a filter, its removal from the views that show it, and the list of its objects.
+#include "LifeCycleObject.h"
+#include "VORIAlias.h"
+#include "VORISpecObject.h"
+#include "VORIUnknownList.h"
+#include "ViewFilterTestSupport.h"
+
+namespace {
+class FilterRemovalTest : public FilterFixture {
+ protected:
+  VORBaseUnknown_var Held(const char* iName) {
+    VORBaseUnknown_var object = NewObject(iName);
+    EXPECT_EQ(S_OK, access->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag0, true));
+    return object;
+  }
+  VORBaseUnknown_var ShownBy(const VORBaseUnknown_var& iView) {
+    VORBaseUnknown_var shown;
+    VORMelAttrAccessToolbox::GetSpecObject(iView, "VisuFilter", shown);
+    return shown;
+  }
+};
+
+TEST_F(FilterRemovalTest, AliasIsTheNameAttributeOnceSet) {
+  VORIAlias_var alias(filter);
+  ASSERT_TRUE(alias);
+  EXPECT_STREQ("VOREFilterPlxAlias", alias->IsA());
+  VORISpecObject_var feature(filter);
+  const VORUnicodeString featureName = feature->GetName();
+  EXPECT_EQ(featureName, alias->GetAlias());
+
+  alias->SetAlias("Front parts");
+  EXPECT_EQ(VORUnicodeString("Front parts"), alias->GetAlias());
+  VORUnicodeString stored;
+  EXPECT_EQ(S_OK, VORMelAttrAccessToolbox::GetString(filter, "Name", stored));
+  EXPECT_EQ(VORUnicodeString("Front parts"), stored);
+  // The feature keeps its own name.
+  EXPECT_EQ(featureName, feature->GetName());
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_F(FilterRemovalTest, RemovingDetachesEveryViewThatShowsTheFilter) {
+  VORBaseUnknown_var other = layout.CreateFilter(VORPlxDisplayingMode);
+  VORBaseUnknown_var first = VORHostViewVisuFilterAdapter::CreateView(layout.Container(), "First");
+  VORBaseUnknown_var second = VORHostViewVisuFilterAdapter::CreateView(layout.Container(), "Second");
+  VORBaseUnknown_var third = VORHostViewVisuFilterAdapter::CreateView(layout.Container(), "Third");
+  ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(first)->SetFilter(filter));
+  ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(second)->SetFilter(filter));
+  ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(third)->SetFilter(other));
+  auto* recorder = new VORTestViewFilterListener();
+  recorder->a = filter->GetImpl();
+  VORBaseUnknown_var listener;
+  listener.Attach(recorder);
+  VORIPlxViewVisuFilter_var(first)->AddListener(listener);
+
+  LifeCycleObject_var life(filter);
+  ASSERT_TRUE(life);
+  EXPECT_STREQ("VOREFilterPlxLifeCycleObject", life->IsA());
+  life->remove();
+  life = nullptr;
+
+  EXPECT_TRUE(filter->IsNull());
+  EXPECT_FALSE(ShownBy(first));
+  EXPECT_FALSE(ShownBy(second));
+  EXPECT_TRUE(ShownBy(third) && ShownBy(third)->IsEqual(other));
+  // The view was told before the feature went, so its listeners still met a live filter.
+  EXPECT_EQ((std::vector<std::string>{"before-remove A", "after-remove A"}), recorder->notices);
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_F(FilterRemovalTest, RemovingForCloseTouchesNoView) {
+  VORBaseUnknown_var view = VORHostViewVisuFilterAdapter::CreateView(layout.Container(), "View");
+  ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(view)->SetFilter(filter));
+  auto* recorder = new VORTestViewFilterListener();
+  VORBaseUnknown_var listener;
+  listener.Attach(recorder);
+  VORIPlxViewVisuFilter_var(view)->AddListener(listener);
+
+  LifeCycleObject_var(filter)->remove(1);
+  EXPECT_TRUE(filter->IsNull());
+  EXPECT_TRUE(recorder->notices.empty());
+}
+
+TEST_F(FilterRemovalTest, GetObjectListAppendsTheHeldObjectsInOrder) {
+  VORBaseUnknown_var a = Held("A");
+  VORBaseUnknown_var b = Held("B");
+  VORBaseUnknown_var c = Held("C");
+  VORIUnknownList_var list;
+  list.Attach(new VORIUnknownListImpl());
+  VORBaseUnknown_var first = NewObject("Before1");
+  VORBaseUnknown_var second = NewObject("Before2");
+  list->Add(0, first);
+  list->Add(1, second);
+
+  priv->GetObjectList(list);
+  unsigned int count = 0;
+  list->Count(&count);
+  ASSERT_EQ(5u, count);
+  const VORBaseUnknown* expected[] = {first, second, a, b, c};
+  for (unsigned int i = 0; i < count; ++i) {
+    VORBaseUnknown* item = nullptr;
+    ASSERT_EQ(S_OK, list->Item(i, &item));
+    EXPECT_EQ(expected[i]->GetImpl(), item->GetImpl()) << "item " << i;
+    item->Release();
+  }
+  // The list visitor takes nothing out of the filter.
+  EXPECT_EQ(3, ListSize("ObjectFilterList"));
+  EXPECT_TRUE(log.Assertions().empty());
+
+  priv->GetObjectList(nullptr);
+  EXPECT_TRUE(log.Saw("ON POINTER "));
+}
+}  // namespace
+
+// A list that refuses every item: the walk must stop at the first refusal and keep the filter whole.
+class VORTestRefusingList : public VORIUnknownListImpl {
+  VOR_DECLARE_CLASS(VORTestRefusingList)
+ public:
+  HRESULT Add(unsigned int, VORBaseUnknown*) override {
+    ++adds;
+    return E_FAIL;
+  }
+  int adds = 0;
+};
+VOR_IMPLEMENT_CLASS(VORTestRefusingList, Implementation, VORIUnknownList)
+
+TEST_F(FilterRemovalTest, AListThatRefusesAnObjectStopsTheWalk) {
+  Held("A");
+  Held("B");
+  auto* refusing = new VORTestRefusingList();
+  VORIUnknownList_var list;
+  list.Attach(refusing);
+  priv->GetObjectList(list);
+  EXPECT_EQ(1, refusing->adds);
+  EXPECT_EQ(2, ListSize("ObjectFilterList"));
+}
