@@ -11,7 +11,7 @@
 #include "VORVisAnnotation.h"
 
 void PrintAnnotationSection() {
-  std::printf("Annotations of filtered paths\n");
+  std::printf("== Annotations of filtered paths ==\n");
   VORSettingRepository::GetRepository("VisualizationRepository")->WriteSetting("Lowlight", std::vector<int>{128, 128, 160});
 
   VORVisAnnotation* annotation = new VORVisAnnotation;

@@ -65,7 +65,7 @@ class DemoViewFilterListener : public VORIPlxViewVisuFilterListener {
 VOR_IMPLEMENT_CLASS(DemoViewFilterListener, Implementation, VORIPlxViewVisuFilterListener)
 
 void PrintFilterLinkSection() {
-  std::printf("Filters of a layout and the filter of a view\n");
+  std::printf("== Filters of a layout and the filter of a view ==\n");
   VORHostFilterLayout layout("FilterLinks");
   VORBaseUnknown_var ownerFeature = VORHostVisuFilterFactoryAdapter::CreateOwner(layout.Container(), "Owner");
   VORIPlxVisuFilterFactory_var keepAlive(ownerFeature);

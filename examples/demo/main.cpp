@@ -43,6 +43,8 @@ int main() {
               static_cast<int>(module->Info().end - module->Info().begin - 1));
   PrintModuleSection(module);
   PrintFilterSection();
+  PrintFilterLinkSection();
+  PrintAnnotationSection();
   PrintClippingSection();
   PrintFramingSection();
   return 0;
