@@ -6,3 +6,4 @@ void PrintFilterSection();
 void PrintFramingSection();
 void PrintAnnotationSection();
 void PrintFilterLinkSection();
+void PrintGridSection();

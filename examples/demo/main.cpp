@@ -47,5 +47,6 @@ int main() {
   PrintAnnotationSection();
   PrintClippingSection();
   PrintFramingSection();
+  PrintGridSection();
   return 0;
 }

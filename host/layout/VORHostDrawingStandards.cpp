@@ -1,7 +1,7 @@
 #include "VORHostDrawingStandards.h"
 
 VOR_IMPLEMENT_CLASS(VORHostDrawingStandards, DataExtension, VORDftStandardManager, "VORHostFramingDrawing")
-VOR_REGISTER_BOA(0300, VORIDftStandardManager, VORHostDrawingStandards)
+VOR_REGISTER_BOA(0250, VORIDftStandardManager, VORHostDrawingStandards)
 
 VORHostDrawingStandards::VORHostDrawingStandards() { SetDefaultStandard(VORDftStandard::Create()); }
 

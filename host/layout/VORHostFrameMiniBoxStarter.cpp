@@ -1,7 +1,7 @@
 #include "VORHostFrameMiniBoxStarter.h"
 
 VOR_IMPLEMENT_CLASS(VORHostFrameMiniBoxStarter, DataExtension, VORIDftFrameMiniBoxControllerStarter, "PCCMemNUVView")
-VOR_REGISTER_BOA(0301, VORIDftFrameMiniBoxControllerStarter, VORHostFrameMiniBoxStarter)
+VOR_REGISTER_BOA(0251, VORIDftFrameMiniBoxControllerStarter, VORHostFrameMiniBoxStarter)
 
 VORHostFrameMiniBoxStarter::VORHostFrameMiniBoxStarter() : _subscriber(new (std::nothrow) VORHostSceneChangeSubscriber()) {}
 

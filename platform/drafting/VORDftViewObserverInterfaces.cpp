@@ -1,0 +1,11 @@
+// Identifiers of the drafting views' positioning, view-plane and viewpoint observer interfaces.
+#include "VORIDftVPListenable.h"
+#include "VORIDftViewPositioning.h"
+#include "VORIViewPlaneObservable.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIDftViewPositioning, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B001")
+VOR_IMPLEMENT_INTERFACE(VORIDftViewPositioningObserver, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B002")
+VOR_IMPLEMENT_INTERFACE(VORIViewPlaneObservable, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B003")
+VOR_IMPLEMENT_INTERFACE(VORIViewPlaneObserver, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B004")
+VOR_IMPLEMENT_INTERFACE(VORIDftVPListenable, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B005")
+VOR_IMPLEMENT_INTERFACE(VORIDftVPListener, VORBaseUnknown, "4957B777-9CD3-4946-B819-44667456B006")

@@ -1,0 +1,3 @@
+#include "VORIDrwSubscriber.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIDrwSubscriber, VORBaseUnknown, "4957B777-9CD3-4946-B819-44727753B001")

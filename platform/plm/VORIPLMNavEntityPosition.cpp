@@ -1,0 +1,3 @@
+#include "VORIPLMNavEntityPosition.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPLMNavEntityPosition, VORBaseUnknown, "5A1C0D20-7E01-4B6A-9C10-0000504C4D40")
