@@ -47,6 +47,62 @@ VORISpecAttrKey_var Key(VORISpecAttrAccess* iAccess, const char* iName) {
 
 bool HasFeature(const VORBaseUnknown_var& iFeature) { return !iFeature.IsNull(); }
 
+// The list readers and writers of integers and doubles differ only in the attribute operation they call.
+template <class T>
+HRESULT ReadListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey, int iCount, T* oValues,
+                          HRESULT (VORISpecAttrAccess::*iGet)(VORISpecAttrKey*, T&, int)) {
+  if (!HasFeature(iFeature) || !iKey || !oValues) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  // A negative count would read nothing sensible either.
+  if (iCount <= 0) {
+    VOR_ASSERT_INT(iCount);
+    return E_UNEXPECTED;
+  }
+  VORISpecAttrAccess_var access(iFeature);
+  if (!access) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (!access->HasAttribute(iKey)) {
+    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
+    return E_FAIL;
+  }
+  if (access->GetListSize(iKey) != iCount) {
+    VOR_ASSERT_MESSAGE("Size of the attribute not coherent with the requested size.");
+    return E_FAIL;
+  }
+  // Read apart, so that a failed read leaves the caller's values as they were.
+  std::vector<T> values(static_cast<std::size_t>(iCount));
+  for (int i = 1; i <= iCount; ++i)
+    if (FAILED(((*access).*iGet)(iKey, values[static_cast<std::size_t>(i - 1)], i))) return E_FAIL;
+  for (int i = 0; i < iCount; ++i) oValues[i] = values[static_cast<std::size_t>(i)];
+  return S_OK;
+}
+
+template <class T>
+HRESULT WriteListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey, int iCount, const T* iValues,
+                           HRESULT (VORISpecAttrAccess::*iSet)(VORISpecAttrKey*, T, int)) {
+  if (!HasFeature(iFeature) || !iKey || !iValues) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  VORISpecAttrAccess_var access(iFeature);
+  if (!access) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (!access->HasAttribute(iKey)) {
+    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
+    return E_FAIL;
+  }
+  if (FAILED(access->RemoveAll(iKey))) return E_FAIL;
+  for (int i = 0; i < iCount; ++i)
+    if (FAILED(((*access).*iSet)(iKey, iValues[i], 0))) return E_FAIL;
+  return S_OK;
+}
+
 void TraceMask(const char* iIndent, int iMask) {
   if (!s_clippingTrace.IsActive()) return;
   s_clippingTrace.TraPrint("%sL R T B F N\n", iIndent);
@@ -121,105 +177,22 @@ HRESULT VORMelClippingAdapter::WriteIntegerAttribute(const VORBaseUnknown_var& i
 
 HRESULT VORMelClippingAdapter::ReadDoubleListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                        int iCount, double* oValues) {
-  if (!HasFeature(iFeature) || !iKey || !oValues) {
-    VOR_ASSERT_NULL_POINTER();
-    return E_UNEXPECTED;
-  }
-  // A negative count would read nothing sensible either.
-  if (iCount <= 0) {
-    VOR_ASSERT_INT(iCount);
-    return E_UNEXPECTED;
-  }
-  VORISpecAttrAccess_var access(iFeature);
-  if (!access) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  if (!access->HasAttribute(iKey)) {
-    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
-    return E_FAIL;
-  }
-  if (access->GetListSize(iKey) != iCount) {
-    VOR_ASSERT_MESSAGE("Size of the attribute not coherent with the requested size.");
-    return E_FAIL;
-  }
-  std::vector<double> values(static_cast<std::size_t>(iCount));
-  for (int i = 1; i <= iCount; ++i)
-    if (FAILED(access->GetDouble(iKey, values[static_cast<std::size_t>(i - 1)], i))) return E_FAIL;
-  for (int i = 0; i < iCount; ++i) oValues[i] = values[static_cast<std::size_t>(i)];
-  return S_OK;
+  return ReadListAttribute(iFeature, iKey, iCount, oValues, &VORISpecAttrAccess::GetDouble);
 }
 
 HRESULT VORMelClippingAdapter::ReadIntegerListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                         int iCount, int* oValues) {
-  if (!HasFeature(iFeature) || !iKey || !oValues) {
-    VOR_ASSERT_NULL_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (iCount <= 0) {
-    VOR_ASSERT_INT(iCount);
-    return E_UNEXPECTED;
-  }
-  VORISpecAttrAccess_var access(iFeature);
-  if (!access) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  if (!access->HasAttribute(iKey)) {
-    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
-    return E_FAIL;
-  }
-  if (access->GetListSize(iKey) != iCount) {
-    VOR_ASSERT_MESSAGE("Size of the attribute not coherent with the requested size.");
-    return E_FAIL;
-  }
-  std::vector<int> values(static_cast<std::size_t>(iCount));
-  for (int i = 1; i <= iCount; ++i)
-    if (FAILED(access->GetInteger(iKey, values[static_cast<std::size_t>(i - 1)], i))) return E_FAIL;
-  for (int i = 0; i < iCount; ++i) oValues[i] = values[static_cast<std::size_t>(i)];
-  return S_OK;
+  return ReadListAttribute(iFeature, iKey, iCount, oValues, &VORISpecAttrAccess::GetInteger);
 }
 
 HRESULT VORMelClippingAdapter::WriteDoubleListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                         int iCount, const double* iValues) {
-  if (!HasFeature(iFeature) || !iKey || !iValues) {
-    VOR_ASSERT_NULL_POINTER();
-    return E_UNEXPECTED;
-  }
-  VORISpecAttrAccess_var access(iFeature);
-  if (!access) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  if (!access->HasAttribute(iKey)) {
-    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
-    return E_FAIL;
-  }
-  if (FAILED(access->RemoveAll(iKey))) return E_FAIL;
-  for (int i = 0; i < iCount; ++i)
-    if (FAILED(access->SetDouble(iKey, iValues[i], 0))) return E_FAIL;
-  return S_OK;
+  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetDouble);
 }
 
 HRESULT VORMelClippingAdapter::WriteIntegerListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                          int iCount, const int* iValues) {
-  if (!HasFeature(iFeature) || !iKey || !iValues) {
-    VOR_ASSERT_NULL_POINTER();
-    return E_UNEXPECTED;
-  }
-  VORISpecAttrAccess_var access(iFeature);
-  if (!access) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  if (!access->HasAttribute(iKey)) {
-    VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
-    return E_FAIL;
-  }
-  if (FAILED(access->RemoveAll(iKey))) return E_FAIL;
-  for (int i = 0; i < iCount; ++i)
-    if (FAILED(access->SetInteger(iKey, iValues[i], 0))) return E_FAIL;
-  return S_OK;
+  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetInteger);
 }
 
 // ---- Plane masks and offsets --------------------------------------------------------------------------------
