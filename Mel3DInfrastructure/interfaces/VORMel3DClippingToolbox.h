@@ -6,11 +6,13 @@
 #include "VORIMel3DClipping.h"
 #include "VORIMel3DSpaceClipping.h"
 #include "VORIMelBreakoutClippingManager.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VORListPtrVORMathPoint2D.h"
 #include "VORMathPlane.h"
 #include "VORMathPoint.h"
 
 class VORBody;
+class VORPathElement;
 
 class VOR_EXPORT VORMel3DClippingToolbox {
  public:
@@ -33,4 +35,33 @@ class VOR_EXPORT VORMel3DClippingToolbox {
   // Switches the activation off and on again so that the observers rebuild the display; S_OK, or
   // E_UNEXPECTED for an empty handle.
   static HRESULT RefreshVisu(const VORIMel3DClipping_var& iClipping);
+
+  // Space-object links: the descriptor of a 3D object used as a clipping volume.
+  // A new path (the caller's) from the root occurrence of iRootPath down to the linked object; null on failure.
+  static VORPathElement* BuildPathElementFromSPL(const VORPathElement& iRootPath,
+                                                 const PLMIOmbVirtualObjectDescriptor_var& iSPL);
+  // The space clipping object behind the link: the object it designates, else the deepest reference of its path.
+  static VORBaseUnknown_var GetSpaceObjectClipping(const PLMIOmbVirtualObjectDescriptor_var& iSPL);
+  // The object the link designates, when it is a valid space clipping object.
+  static VORBaseUnknown_var GetSpaceObjectClippingOnTarget(const PLMIOmbVirtualObjectDescriptor_var& iSPL);
+  // The deepest product reference along the link's instances that is a valid space clipping object; when oVOD
+  // is given and one is found, *oVOD receives a new descriptor down to its instance, which the caller releases.
+  static VORBaseUnknown_var GetSpaceObjectClippingOnPOFI(const PLMIOmbVirtualObjectDescriptor_var& iSPL,
+                                                         PLMIOmbVirtualObjectDescriptor** oVOD = nullptr);
+  // The descriptor shown to the user: the one down to the space clipping reference when there is one, else iSPL.
+  static PLMIOmbVirtualObjectDescriptor_var GetUserVODFromSPL(const PLMIOmbVirtualObjectDescriptor_var& iSPL);
+  // The link for the space object picked by iPath that iClipping accepts (any, when iClipping is empty): through
+  // the loaded representation instance of the deepest space reference, else through the picked representation
+  // occurrence; empty when there is none.
+  static PLMIOmbVirtualObjectDescriptor_var BuildSPLFromPathElement(const VORIMel3DClipping_var& iClipping,
+                                                                    const VORPathElement& iPath);
+
+ private:
+  static PLMIOmbVirtualObjectDescriptor_var _BuildSPLFromSessionRepInstances(const VORIMel3DClipping_var& iClipping,
+                                                                             const VORPathElement& iPath);
+  static PLMIOmbVirtualObjectDescriptor_var _BuildSPLFromRepOccurrencePath(const VORIMel3DClipping_var& iClipping,
+                                                                           const VORPathElement& iPath);
+  static PLMIOmbVirtualObjectDescriptor_var _DescriptorOfPath(const VORPathElement& iPath);
+  static PLMIOmbVirtualObjectDescriptor_var _OfferToClipping(const VORIMel3DClipping_var& iClipping,
+                                                             const PLMIOmbVirtualObjectDescriptor_var& iSPL);
 };

@@ -24,6 +24,16 @@ class VOR_EXPORT PLMIOmbVirtualObjectDescriptor : public VORBaseUnknown {
   virtual HRESULT GetLeafObject(VORBaseUnknown_var& oObject) = 0;
   // A new descriptor designating the same, with a reference for the caller.
   virtual HRESULT Duplicate(VORBaseUnknown_var& oCopy) = 0;
+  // The object it designates: its leaf object, asked for the interface; E_FAIL when it has none.
+  virtual HRESULT GetTargetObject(const IID& iIID, VORBaseUnknown_var& oObject) = 0;
+  // The root reference (when set) followed by the instances, 0-based.
+  virtual HRESULT GetComponentVector(VOROmxBaseVector& oComponents) = 0;
+  // The representation component ending the vector form of the path, or nothing (S_FALSE).
+  virtual HRESULT GetVectorRepComponent(VORBaseUnknown_var& oComponent) = 0;
+  // oRooted: a root is set; oResolved: every component resolves (CheckDescriptor); oWithRep: a representation
+  // component is set; oBroken: a component of the path is dead or removed; oEmpty: nothing is set at all.
+  virtual HRESULT GetDescriptorState(bool& oRooted, bool& oResolved, bool& oWithRep, bool& oBroken,
+                                     bool& oEmpty) = 0;
 };
 VOR_DECLARE_HANDLE(PLMIOmbVirtualObjectDescriptor)
 

@@ -124,3 +124,41 @@ HRESULT VOROmbVirtualObjectDescriptor::Duplicate(VORBaseUnknown_var& oCopy) {
   oCopy.Attach(copy);
   return S_OK;
 }
+
+HRESULT VOROmbVirtualObjectDescriptor::GetTargetObject(const IID& iIID, VORBaseUnknown_var& oObject) {
+  oObject = nullptr;
+  VORBaseUnknown_var leaf = _leaf.Get();
+  if (!leaf) return E_FAIL;
+  VORBaseUnknown* answer = nullptr;
+  if (FAILED(leaf->QueryInterface(iIID, reinterpret_cast<void**>(&answer))) || !answer) return E_FAIL;
+  oObject.Attach(answer);
+  return S_OK;
+}
+
+HRESULT VOROmbVirtualObjectDescriptor::GetComponentVector(VOROmxBaseVector& oComponents) {
+  oComponents.RemoveAll();
+  if (VORBaseUnknown_var root = _root.Get()) oComponents.Append(root);
+  for (const VORBaseUnknown_WR& weak : _instances) oComponents.Append(weak.Get());
+  return S_OK;
+}
+
+HRESULT VOROmbVirtualObjectDescriptor::GetVectorRepComponent(VORBaseUnknown_var& oComponent) {
+  oComponent = _rep.Get();
+  return oComponent ? S_OK : S_FALSE;
+}
+
+HRESULT VOROmbVirtualObjectDescriptor::GetDescriptorState(bool& oRooted, bool& oResolved, bool& oWithRep,
+                                                          bool& oBroken, bool& oEmpty) {
+  oRooted = static_cast<bool>(_root.Get());
+  oResolved = SUCCEEDED(CheckDescriptor());
+  oWithRep = static_cast<bool>(_rep.Get());
+  oBroken = false;
+  for (const VORBaseUnknown_WR& weak : _instances) {
+    VORBaseUnknown_var item = weak.Get();
+    if (!Usable(item)) oBroken = true;
+  }
+  if (_root.Identity() && !Usable(_root.Get())) oBroken = true;
+  if (_rep.Identity() && !Usable(_rep.Get())) oBroken = true;
+  oEmpty = !_root.Identity() && _instances.empty() && !_rep.Identity() && !_leaf.Identity();
+  return S_OK;
+}

@@ -19,6 +19,10 @@ class VOR_EXPORT VOROmbVirtualObjectDescriptor : public PLMIOmbVirtualObjectDesc
   HRESULT SetLeafObject(VORBaseUnknown* iObject) override;
   HRESULT GetLeafObject(VORBaseUnknown_var& oObject) override;
   HRESULT Duplicate(VORBaseUnknown_var& oCopy) override;
+  HRESULT GetTargetObject(const IID& iIID, VORBaseUnknown_var& oObject) override;
+  HRESULT GetComponentVector(VOROmxBaseVector& oComponents) override;
+  HRESULT GetVectorRepComponent(VORBaseUnknown_var& oComponent) override;
+  HRESULT GetDescriptorState(bool& oRooted, bool& oResolved, bool& oWithRep, bool& oBroken, bool& oEmpty) override;
 
  private:
   HRESULT _SetComponents(const std::vector<VORBaseUnknown_var>& iComponents);

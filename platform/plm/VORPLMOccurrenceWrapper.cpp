@@ -6,6 +6,7 @@
 #include "VORBOA.h"
 #include "VORIPLMNavOccurrence.h"
 #include "VORIPLMNavReference.h"
+#include "VORIPLMNavRepOccurrence.h"
 #include "VORPLMProductOccurrence.h"
 #include "VORPLMProductReference.h"
 #include "VORPathElement.h"
@@ -48,6 +49,19 @@ VORPLMOccurrenceWrapper::VORPLMOccurrenceWrapper(const VORPathElement& iPath) {
     if (!father || !father->IsEqual(_chain.back())) break;
     _chain.push_back(VORBaseUnknown_var(occurrence->GetImpl()));
   }
+  for (int i = 1; i < iPath.GetSize(); ++i) {
+    VORIPLMNavRepOccurrence_var repOccurrence(iPath[i]);
+    if (!repOccurrence) continue;
+    VORBaseUnknown_var father;
+    repOccurrence->GetFatherOccurrence(father);
+    if (father && father->IsEqual(_chain.back())) _repOccurrence = VORBaseUnknown_var(repOccurrence->GetImpl());
+    break;
+  }
+}
+
+HRESULT VORPLMOccurrenceWrapper::GetPLMNavRepOccurrenceObject(VORBaseUnknown_var& oRepOccurrence) const {
+  oRepOccurrence = _repOccurrence;
+  return oRepOccurrence ? S_OK : E_FAIL;
 }
 
 VORPLMOccurrenceWrapper::VORPLMOccurrenceWrapper(VORBaseUnknown* iRootOccurrence,
@@ -93,6 +107,7 @@ HRESULT VORPLMOccurrenceWrapper::GetPathOfInstances(VORListValVORBaseUnknown_var
     if (!instance) return E_FAIL;
     oInstances.Append(instance);
   }
+  if (_repInstance) oInstances.Append(_repInstance);
   return S_OK;
 }
 
@@ -116,4 +131,31 @@ HRESULT VORPLMOccurrenceWrapper::GetVODescriptor(VORBaseUnknown_var& oDescriptor
   descriptor->SetComponentPath(instances);
   oDescriptor = made;
   return S_OK;
+}
+
+VORPLMOccurrenceWrapper VORPLMOccurrenceWrapper::FromDescriptor(PLMIOmbVirtualObjectDescriptor* iDescriptor,
+                                                                VORBaseUnknown* iRootOccurrence) {
+  VORPLMOccurrenceWrapper wrapper;
+  if (!iDescriptor) return wrapper;
+  VORBaseUnknown_var root;
+  if (FAILED(iDescriptor->GetRootComponent(root)) || !root) return wrapper;
+  VORBaseUnknown_var rootOccurrence = iRootOccurrence;
+  if (!rootOccurrence) {
+    VORPLMOccurrenceWrapper ofRoot(root._raw());
+    ofRoot.GetRootOccurrence(rootOccurrence);
+  }
+  VORIPLMNavOccurrence_var occurrence(rootOccurrence);
+  if (!occurrence) return wrapper;
+  VORBaseUnknown_var shown;
+  // A root occurrence of another product cannot lead to the descriptor's components.
+  if (FAILED(occurrence->GetReference(shown)) || !shown || !shown->IsEqual(root)) return wrapper;
+  VORListValVORBaseUnknown_var instances;
+  iDescriptor->GetComponentPath(instances);
+  for (int i = 1; i <= instances.Size(); ++i)
+    if (!instances[i]) return wrapper;
+  VORPLMOccurrenceWrapper chain(rootOccurrence._raw(), instances);
+  if (!chain.IsValid()) return wrapper;
+  chain._repInstance = nullptr;
+  iDescriptor->GetRepComponent(chain._repInstance);
+  return chain;
 }

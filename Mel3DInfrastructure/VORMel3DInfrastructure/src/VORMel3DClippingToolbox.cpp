@@ -4,9 +4,21 @@
 
 #include "VORBody.h"
 #include "VORGeoFactory.h"
+#include "VORIBuildPath.h"
+#include "VORIMel3DSpaceClippingAddOn.h"
 #include "VORIMelCuttingPlane.h"
 #include "VORIMelTolerancesManager.h"
+#include "VORIPLMNavInstance.h"
+#include "VORIPLMNavOccurrence.h"
+#include "VORIPLMNavReference.h"
+#include "VORIPLMNavRepInstance.h"
+#include "VORIPLMNavRepOccurrence.h"
+#include "VORIPLMNavRepReference.h"
+#include "VORISpecObject.h"
+#include "VORMelPLMComponentsToolbox.h"
 #include "VORIPlxClipping.h"
+#include "VORPLMOccurrenceWrapper.h"
+#include "VORPathElement.h"
 #include "VORShell.h"
 #include "VORSysLog.h"
 
@@ -166,4 +178,257 @@ HRESULT VORMel3DClippingToolbox::RefreshVisu(const VORIMel3DClipping_var& iClipp
   iClipping->SetActivation(!active);
   iClipping->SetActivation(active);
   return S_OK;
+}
+
+VORPathElement* VORMel3DClippingToolbox::BuildPathElementFromSPL(const VORPathElement& iRootPath,
+                                                                 const PLMIOmbVirtualObjectDescriptor_var& iSPL) {
+  if (!iSPL) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORIPLMNavOccurrence_var rootOccurrence(iRootPath[0]);
+  if (!rootOccurrence) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORPLMOccurrenceWrapper wrapper = VORPLMOccurrenceWrapper::FromDescriptor(iSPL._raw(), rootOccurrence._raw());
+  if (!wrapper.IsValid()) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  // The wrapper's chain starts at the root occurrence of iRootPath, so no base path is put before it.
+  VORPathElement* path = nullptr;
+  if (FAILED(wrapper.BuildPathElement(path, nullptr)) || !path) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  VORBaseUnknown_var target;
+  iSPL->GetTargetObject(VORBaseUnknown::ClassId(), target);
+  if (!target) return path;
+  VORBaseUnknown* impl = target->GetImpl();
+  VORIBuildPath_var builder(impl);
+  if (builder) {
+    VORPathElement* extended = nullptr;
+    HRESULT built = builder->ExtendPath(path, extended);
+    path->Release();
+    // A path handed back with a failure is not the caller's to trust.
+    if (FAILED(built) && extended) {
+      extended->Release();
+      extended = nullptr;
+    }
+    return extended;
+  }
+  path->AddChildElement(impl);
+  return path;
+}
+
+VORBaseUnknown_var VORMel3DClippingToolbox::GetSpaceObjectClipping(const PLMIOmbVirtualObjectDescriptor_var& iSPL) {
+  if (!iSPL) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORBaseUnknown_var onTarget = GetSpaceObjectClippingOnTarget(iSPL);
+  if (VORIMel3DSpaceClipping_var(onTarget)) return onTarget;
+  return GetSpaceObjectClippingOnPOFI(iSPL);
+}
+
+VORBaseUnknown_var VORMel3DClippingToolbox::GetSpaceObjectClippingOnTarget(
+    const PLMIOmbVirtualObjectDescriptor_var& iSPL) {
+  if (!iSPL) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORBaseUnknown_var target;
+  if (FAILED(iSPL->GetTargetObject(VORBaseUnknown::ClassId(), target)) || !target) return nullptr;
+  VORBaseUnknown_var impl(target->GetImpl());
+  VORIMel3DSpaceClipping_var spaceClipping(impl);
+  if (!spaceClipping || !CheckSpaceObjectValidity(spaceClipping)) return nullptr;
+  return impl;
+}
+
+VORBaseUnknown_var VORMel3DClippingToolbox::GetSpaceObjectClippingOnPOFI(
+    const PLMIOmbVirtualObjectDescriptor_var& iSPL, PLMIOmbVirtualObjectDescriptor** oVOD) {
+  if (!iSPL) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORPLMOccurrenceWrapper wrapper = VORPLMOccurrenceWrapper::FromDescriptor(iSPL._raw());
+  VORListValVORBaseUnknown_var instances;
+  if (FAILED(wrapper.GetPathOfInstances(instances))) return nullptr;
+  for (int i = instances.Size(); i >= 1; --i) {
+    VORBaseUnknown_var element = instances[i];
+    if (!element) {
+      VOR_ASSERT_NULL_HANDLER();
+      continue;
+    }
+    if (VORIPLMNavRepInstance_var(element)) {
+      instances.RemovePosition(i);
+      continue;
+    }
+    VORIPLMNavInstance_var instance(element);
+    VORBaseUnknown_var reference;
+    if (instance) instance->GetReference(reference);
+    if (!instance || !VORIPLMNavReference_var(reference)) {
+      VOR_ASSERT_NULL_HANDLER();
+      continue;
+    }
+    VORIMel3DSpaceClipping_var spaceClipping(reference);
+    if (!spaceClipping || !CheckSpaceObjectValidity(spaceClipping)) {
+      instances.RemovePosition(i);
+      continue;
+    }
+    if (oVOD) {
+      VORBaseUnknown_var rootOccurrence;
+      wrapper.GetRootOccurrence(rootOccurrence);
+      VORPLMOccurrenceWrapper down(rootOccurrence._raw(), instances);
+      VORBaseUnknown_var descriptor;
+      if (SUCCEEDED(down.GetVODescriptor(descriptor, 0)) && descriptor) {
+        PLMIOmbVirtualObjectDescriptor_var typed(descriptor);
+        // The caller owns the reference handed out here.
+        if (typed) {
+          typed->AddRef();
+          *oVOD = typed._raw();
+        }
+      } else {
+        VOR_ASSERT_BOOL();
+      }
+    }
+    return reference;
+  }
+  return nullptr;
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::GetUserVODFromSPL(
+    const PLMIOmbVirtualObjectDescriptor_var& iSPL) {
+  PLMIOmbVirtualObjectDescriptor* found = nullptr;
+  GetSpaceObjectClippingOnPOFI(iSPL, &found);
+  if (!found) return iSPL;
+  PLMIOmbVirtualObjectDescriptor_var answer(found);
+  found->Release();
+  return answer;
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::BuildSPLFromPathElement(
+    const VORIMel3DClipping_var& iClipping, const VORPathElement& iPath) {
+  PLMIOmbVirtualObjectDescriptor_var answer = _BuildSPLFromSessionRepInstances(iClipping, iPath);
+  if (!answer) answer = _BuildSPLFromRepOccurrencePath(iClipping, iPath);
+  return answer;
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::_DescriptorOfPath(const VORPathElement& iPath) {
+  if (!VORIPLMNavOccurrence_var(iPath[0])) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORPLMOccurrenceWrapper wrapper(iPath);
+  if (!wrapper.IsValid()) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  VORBaseUnknown_var made;
+  wrapper.GetVODescriptor(made, 1);
+  PLMIOmbVirtualObjectDescriptor_var descriptor(made);
+  if (!descriptor) return nullptr;
+  bool rooted = false, resolved = false, withRep = false, broken = false, empty = false;
+  descriptor->GetDescriptorState(rooted, resolved, withRep, broken, empty);
+  if (!(rooted || resolved) || withRep || broken || empty) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  return descriptor;
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::_BuildSPLFromSessionRepInstances(
+    const VORIMel3DClipping_var& iClipping, const VORPathElement& iPath) {
+  PLMIOmbVirtualObjectDescriptor_var descriptor = _DescriptorOfPath(iPath);
+  if (!descriptor) return nullptr;
+  VORIMel3DSpaceClipping_var spaceClipping(GetSpaceObjectClippingOnPOFI(descriptor));
+  if (!spaceClipping) return nullptr;
+  VORIMel3DSpaceClippingAddOn_var addOn(spaceClipping);
+  if (!addOn) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORBaseUnknown_var feature;
+  addOn->GetClippingFeature(feature);
+  if (!feature) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  descriptor->SetLeafObject(feature->GetImpl());
+
+  VORBaseUnknown_var representation;
+  VORMelPLMComponentsToolbox::GetPLMRepresentation(feature, representation);
+  VORIPLMNavRepReference_var repReference(representation);
+  if (!repReference || !VORIPLMComponent_var(representation)) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORListPtrVORIPLMNavEntity repInstances;
+  HRESULT listed = VORMelPLMComponentsToolbox::FindPLMComponentInSession(representation)
+                       ? VORMelPLMComponentsToolbox::GetSessionRepInstances(representation, repInstances)
+                       : repReference->ListRepInstances(repInstances);
+  // A shape used twice cannot tell which use was picked.
+  if (FAILED(listed) || repInstances.Size() != 1) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  VORBaseUnknown_var repInstance = repInstances[1];
+  if (!VORIPLMNavRepInstance_var(repInstance) || !VORIPLMComponent_var(repInstance)) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  descriptor->SetRepComponent(repInstance);
+
+  bool rooted = false, resolved = false, withRep = false, broken = false, empty = false;
+  descriptor->GetDescriptorState(rooted, resolved, withRep, broken, empty);
+  if (!resolved || !withRep) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  if (!CheckSpaceObjectValidity(spaceClipping)) return nullptr;
+  return _OfferToClipping(iClipping, descriptor);
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::_BuildSPLFromRepOccurrencePath(
+    const VORIMel3DClipping_var& iClipping, const VORPathElement& iPath) {
+  PLMIOmbVirtualObjectDescriptor_var descriptor = _DescriptorOfPath(iPath);
+  if (!descriptor) return nullptr;
+  VORBaseUnknown_var picked;
+  if (!iPath.FindElement(VORIMel3DSpaceClipping::ClassId(), picked)) return nullptr;
+  VORIMel3DSpaceClipping_var spaceClipping(picked);
+  if (!spaceClipping || !CheckSpaceObjectValidity(spaceClipping)) return nullptr;
+  VORISpecObject_var feature(picked);
+  if (!feature) return nullptr;
+
+  VORPLMOccurrenceWrapper wrapper(iPath);
+  if (!wrapper.IsRepOccurrence()) return nullptr;
+  VORBaseUnknown_var occurrenceObject;
+  wrapper.GetPLMNavRepOccurrenceObject(occurrenceObject);
+  VORIPLMNavRepOccurrence_var repOccurrence(occurrenceObject);
+  if (!repOccurrence) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORBaseUnknown_var repInstance;
+  repOccurrence->GetRepInstance(repInstance);
+  if (!VORIPLMNavRepInstance_var(repInstance) || !VORIPLMComponent_var(repInstance)) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  if (FAILED(descriptor->SetRepComponent(repInstance))) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  descriptor->SetLeafObject(feature->GetImpl());
+  return _OfferToClipping(iClipping, descriptor);
+}
+
+PLMIOmbVirtualObjectDescriptor_var VORMel3DClippingToolbox::_OfferToClipping(
+    const VORIMel3DClipping_var& iClipping, const PLMIOmbVirtualObjectDescriptor_var& iSPL) {
+  if (!iClipping) return iSPL;
+  if (iClipping->CheckSpaceObjectLinkBeforeStore(VORBaseUnknown_var(iSPL._raw())) == S_OK) return iSPL;
+  // A refused link could only be offered again without the first component of an empty vector path that still
+  // names a representation; there is nothing to take away then, so a refusal is final.
+  return nullptr;
 }

@@ -1,0 +1,3 @@
+#include "VORIMel3DSpaceClippingAddOn.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel3DSpaceClippingAddOn, VORBaseUnknown, "07F79955-04DD-4BB7-8804-A2EF4FABAA62")

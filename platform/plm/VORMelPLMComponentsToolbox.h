@@ -1,0 +1,14 @@
+// Static services on PLM components: the shape that holds an object and the representation instances that the
+// session has loaded.
+#pragma once
+#include "VORIPLMComponent.h"
+
+class VOR_EXPORT VORMelPLMComponentsToolbox {
+ public:
+  // The representation reference that holds the object; E_FAIL when none does.
+  static HRESULT GetPLMRepresentation(const VORBaseUnknown* iObject, VORBaseUnknown_var& oRepReference);
+  // 1 when the component is a loaded representation reference that was not removed.
+  static int FindPLMComponentInSession(const VORBaseUnknown* iComponent);
+  // The loaded, not removed representation instances of a representation reference.
+  static HRESULT GetSessionRepInstances(const VORBaseUnknown* iRepReference, VORListPtrVORIPLMNavEntity& oInstances);
+};
