@@ -5,5 +5,6 @@ void PrintClippingSection();
 void PrintFilterSection();
 void PrintFramingSection();
 void PrintAnnotationSection();
-void PrintFilterLinkSection();
 void PrintGridSection();
+void PrintFilterLinkSection();
+void PrintPartFilterableSection();

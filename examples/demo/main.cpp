@@ -45,6 +45,7 @@ int main() {
   PrintFilterSection();
   PrintFilterLinkSection();
   PrintAnnotationSection();
+  PrintPartFilterableSection();
   PrintClippingSection();
   PrintFramingSection();
   PrintGridSection();

@@ -211,3 +211,42 @@ TEST_F(ASMLinkToolboxTest, ALinkTurnsBackIntoThePathItWasMadeFrom) {
   EXPECT_EQ(nullptr, VORMelFilterToolbox::CreatePathFromASMLink(strategy, nullptr));
   EXPECT_TRUE(log.Saw("ON POINTER "));
 }
+
+TEST_F(ASMLinkToolboxTest, ALinkFromAnOccurrenceResolvesAndIsFilterable) {
+  VORBaseUnknown_var a = ReferenceOf(product.I1());
+  struct Case {
+    const char* name;
+    VORBaseUnknown* root;
+    VORBaseUnknown_var occurrence;
+  } cases[] = {
+      {"below the top", product.Root(), product.Occurrence(product.I1(), product.I3())},
+      {"below an inner reference", a, product.Occurrence(product.I1(), product.I3())},
+      {"the root occurrence itself", product.Root(), product.Occurrence()},
+  };
+  std::vector<VORBaseUnknown_var> links;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VORBaseUnknown_var link = VORMelFilterToolbox::CreateASMLinkFromOccurrence(c.root, c.occurrence);
+    ASSERT_TRUE(link);
+    PLMIOmbVirtualObjectDescriptor_var descriptor(VORIPlxFilterLinkInfo_var(link)->GetLinkInfo());
+    ASSERT_TRUE(descriptor);
+    EXPECT_EQ(S_OK, descriptor->CheckDescriptor());
+    VORBaseUnknown_var root, rep;
+    ASSERT_EQ(S_OK, descriptor->GetRootComponent(root));
+    EXPECT_TRUE(root->IsEqual(c.root));
+    // The root reference is the start of the path, not a representation at its end.
+    descriptor->GetRepComponent(rep);
+    EXPECT_FALSE(rep);
+    EXPECT_EQ(S_OK, VORIPlxVisuFilterable_var(link)->IsFilterable(layout.View(), layout.Part()));
+    links.push_back(link);
+    ASSERT_EQ(S_OK, access->SetFilterInfo(link, VORIPlxVisuFilterAccess::FilterFlag0, true));
+  }
+  // A modeler event that leaves the links resolvable keeps them all in the filter.
+  ASSERT_EQ(3, ListSize("ObjectFilterList"));
+  product.RemoveInstance(product.I2());
+  EXPECT_EQ(3, ListSize("ObjectFilterList"));
+  // Removing an instance on their path drops the two links below it.
+  product.RemoveInstance(product.I3());
+  EXPECT_EQ(1, ListSize("ObjectFilterList"));
+  EXPECT_TRUE(log.Assertions().empty());
+}

@@ -310,8 +310,12 @@ VORBaseUnknown_var VORMelASMLinkFilterable::BuildVODFromPLOInfo(VORBaseUnknown* 
   for (int i = 1; i <= products.Size(); ++i)
     if (VORIPLMComponent_var component = products[i]) vector.Append(VORBaseUnknown_var(component._raw()));
   if (vector.Size()) descriptor->SetComponentVector(vector);
+  // The product objects are instances only: without the reference they start under, the descriptor never resolves.
+  VORBaseUnknown_var root;
+  if (SUCCEEDED(info->GetRootReference(root)) && root) descriptor->SetRootComponent(root);
+  // An information without product objects names its root reference as target; that is the root, no representation.
   if (VORIPLMComponent_var component = target)
-    if (FAILED(descriptor->SetRepComponent(component))) {
+    if (!(root && root->IsEqual(component)) && FAILED(descriptor->SetRepComponent(component))) {
       VOR_ASSERT_BOOL();
       return nullptr;
     }

@@ -1,0 +1,35 @@
+#include "VORPrtStartups.h"
+
+#include "VORSpecCatalog.h"
+
+void VORPrtStartups::Define() {
+  static const bool defined = [] {
+    auto integer = [](const char* iName, const char* iDefault) {
+      VORSpecAttrDefinition attribute;
+      attribute.name = iName;
+      attribute.type = tk_integer;
+      attribute.defaultValue = iDefault;
+      return attribute;
+    };
+    const std::vector<VORSpecAttrDefinition> tool{integer("Deactivated", "0"), integer("Hidden", "0"),
+                                                  integer("BodyVisu", "1")};
+    VORSpecCatalog::DefineStartup(kCatalog, kPart, nullptr, {});
+    VORSpecCatalog::DefineStartup(kCatalog, kBody, nullptr, tool);
+    VORSpecCatalog::DefineStartup(kCatalog, kGeometricalSet, nullptr, tool);
+    VORSpecCatalog::DefineStartup(kCatalog, kOrderedGeometricalSet, nullptr, tool);
+    VORSpecAttrDefinition absorbedBy, children, master;
+    absorbedBy.name = "AbsorbedBy";
+    absorbedBy.type = tk_specobject;
+    children.name = "Children";
+    children.type = tk_specobject;
+    children.list = true;
+    master.name = "Master";
+    master.type = tk_specobject;
+    const std::vector<VORSpecAttrDefinition> wire{integer("Dimension", "1"), integer("Behavior3D", "1"),
+                                                  integer("Hidden", "0"), absorbedBy, children, master};
+    for (const char* type : {"PRTSketch", "GSMZeroDim", "GSMMonoDim", "GSMBiDim", "GSMPlane"})
+      VORSpecCatalog::DefineStartup(kCatalog, type, nullptr, wire);
+    return true;
+  }();
+  (void)defined;
+}
