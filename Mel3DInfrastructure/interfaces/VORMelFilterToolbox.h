@@ -46,6 +46,9 @@ class VOR_EXPORT VORMelFilterToolbox {
   // Copies flags 0 to 2 and the matrix of every filterable object of the source onto the target.
   static HRESULT DuplicateFilterInfo(const VORIPlxVisuFilterAccess_var& iSource,
                                      const VORIPlxVisuFilterAccess_var& iTarget);
+  // A new filter of the same mode and owner as the given one, with its flags 0 to 2 and matrices copied, handed
+  // out in the interface asked for (a reference for the caller).
+  static HRESULT CreateFilterFrom(VORBaseUnknown* iFilter, const IID& iInterfaceId, void** oFilter);
   // Removes the filter's invalid objects.
   static HRESULT CleanFilter(VORBaseUnknown* iFilter);
 

@@ -8,3 +8,4 @@ void PrintAnnotationSection();
 void PrintGridSection();
 void PrintFilterLinkSection();
 void PrintPartFilterableSection();
+void PrintObjectListSection();

@@ -43,6 +43,7 @@ int main() {
               static_cast<int>(module->Info().end - module->Info().begin - 1));
   PrintModuleSection(module);
   PrintFilterSection();
+  PrintObjectListSection();
   PrintFilterLinkSection();
   PrintAnnotationSection();
   PrintPartFilterableSection();

@@ -18,6 +18,8 @@ void DefineOwnerStartup() {
     filters.name = "FilterList";
     filters.type = tk_specobject;
     filters.list = true;
+    // The owner aggregates its filters: a filter's father is the owner that lists it.
+    filters.aggregate = true;
     VORSpecCatalog::DefineStartup(kCatalog, "HostFilterOwner", nullptr, {filters});
     VORSpecCatalog::DefineStartup(kCatalog, "HostBareFilterOwner", nullptr, {});
     return true;

@@ -5,6 +5,13 @@
 #include "VORGetEnv.h"
 #include "VORIAlias.h"
 #include "VORIContainer.h"
+#include "VORIPLMComponent.h"
+#include "VORIPLMNavInstance.h"
+#include "VORIPLMNavOccurrence.h"
+#include "VORIPLMNavReference.h"
+#include "VORIPLMNavRepInstance.h"
+#include "VORIPLMNavRepReference.h"
+#include "VORIPlxFilterHint.h"
 #include "VORIPlxFilterLinkInfo.h"
 #include "VORIPlxFilterStrategy.h"
 #include "VORIPlxFilterableAccess.h"
@@ -15,6 +22,9 @@
 #include "VORIPlxVisuFilterableListener.h"
 #include "VORISpecAttrAccess.h"
 #include "VORISpecObject.h"
+#include "VORIUnknownList.h"
+#include "VORMelFilterToolbox.h"
+#include "VORMelPLMComponentsToolbox.h"
 #include "VORMelProtectedServices.h"
 #include "VORPlxFilterFactoryPrivateToolbox.h"
 #include "VORPlxFilterIterator.h"
@@ -1067,7 +1077,230 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::GetInvalidObjectIterator(VORPlxFilter
 
 // ---- Batch operations of the object lists (built with the list and visitor services) -------------------------------
 
-HRESULT VOREFilterPlxVisuFilterAccessBase::SetObjectList(VORIUnknownList*, VORBaseUnknown*) { return E_NOTIMPL; }
+namespace {
+// A failing Count is an empty list; a failing Item leaves that item out.
+VORListValVORBaseUnknown_var ToBaseUnknownList(VORIUnknownList* iList) {
+  VORListValVORBaseUnknown_var result;
+  unsigned int count = 0;
+  if (!iList || FAILED(iList->Count(&count))) {
+    VOR_ASSERT_MESSAGE("could not get list count");
+    return result;
+  }
+  for (unsigned int i = 0; i < count; ++i) {
+    VORBaseUnknown* raw = nullptr;
+    if (FAILED(iList->Item(i, &raw))) {
+      VOR_ASSERT_MESSAGE("could not get list item");
+      continue;
+    }
+    VORBaseUnknown_var item;
+    item.Attach(raw);
+    result.Append(item);
+  }
+  return result;
+}
+
+// The 1-based position of the representation instance of iRepReference among the entities, 0 when none.
+int FindRepInstanceOf(VORBaseUnknown* iRepReference, const VORListPtrVORIPLMNavEntity& iEntities) {
+  for (int i = 1; i <= iEntities.Size(); ++i) {
+    VORIPLMNavRepInstance_var instance(iEntities[i]);
+    if (!instance) continue;
+    VORBaseUnknown_var repReference;
+    if (FAILED(instance->GetRepReference(repReference)) || !repReference) {
+      VOR_ASSERT_NULL_HANDLER();
+      return 0;
+    }
+    if (repReference->IsEqual(iRepReference)) return i;
+  }
+  return 0;
+}
+
+// The assembly link that stands for the occurrence in the context, or null.
+VORBaseUnknown_var ResolveOccurrenceToFilterable(VORBaseUnknown* iContext, VORBaseUnknown* iObject,
+                                                 VORBaseUnknown* iHint) {
+  VORIPLMNavOccurrence_var occurrence(iObject);
+  if (!occurrence) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  if (iHint) {
+    VORIPlxFilterHint_var hint(iHint);
+    if (!hint) {
+      VOR_ASSERT_NULL_HANDLER();
+      return nullptr;
+    }
+    VOROmxBaseVector instances;
+    hint->GetPLMInstances(instances);
+    VORBaseUnknown_var reference;
+    if (instances.Size() > 0) {
+      VORIPLMNavInstance_var first(instances[0]);
+      if (!first || FAILED(first->GetReference(reference))) {
+        VOR_ASSERT_NULL_HANDLER();
+        return nullptr;
+      }
+    } else {
+      VORBaseUnknown_var repInstance;
+      hint->GetRepInstance(repInstance);
+      VORIPLMComponent_var component(repInstance);
+      VORIPLMNavRepInstance_var navRepInstance(repInstance);
+      if (!component || !navRepInstance || FAILED(navRepInstance->GetRepReference(reference))) {
+        VOR_ASSERT_NULL_HANDLER();
+        return nullptr;
+      }
+    }
+    VORIPLMNavReference_var root(reference);
+    if (!root) {
+      VOR_ASSERT_NULL_HANDLER();
+      return nullptr;
+    }
+    return VORMelFilterToolbox::CreateASMLinkFromOccurrence(root, iObject);
+  }
+  VORBaseUnknown_var representation;
+  if (FAILED(VORMelPLMComponentsToolbox::GetPLMRepresentation(iContext, representation)) ||
+      !VORIPLMNavRepReference_var(representation)) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  // The nearest occurrence up the product structure whose reference holds the context's representation.
+  VORIPLMNavOccurrence_var current(occurrence);
+  while (current) {
+    VORBaseUnknown_var reference;
+    if (FAILED(current->GetReference(reference)) || !VORIPLMNavReference_var(reference)) {
+      VOR_ASSERT_NULL_HANDLER();
+      return nullptr;
+    }
+    VORListPtrVORIPLMNavEntity instances;
+    if (FAILED(VORIPLMNavReference_var(reference)->ListInstances(instances))) {
+      VOR_ASSERT_BOOL();
+      return nullptr;
+    }
+    if (FindRepInstanceOf(representation, instances) > 0)
+      return VORMelFilterToolbox::CreateASMLinkFromOccurrence(reference, iObject);
+    VORBaseUnknown_var father;
+    current->GetFather(father);
+    current = father;
+  }
+  if (!s_occurrenceWalk) VOR_ASSERT_BOOL();
+  return nullptr;
+}
+
+// A filterable is its own answer; an occurrence becomes its assembly link.
+VORBaseUnknown_var ResolveObjectToFilterable(VORBaseUnknown* iContext, VORBaseUnknown* iObject, VORBaseUnknown* iHint) {
+  if (!iContext || !iObject) {
+    VOR_ASSERT_NULL_POINTER();
+    return nullptr;
+  }
+  if (VORIPlxVisuFilterable_var(iObject)) return VORBaseUnknown_var(iObject);
+  VORBaseUnknown_var resolved = ResolveOccurrenceToFilterable(iContext, iObject, iHint);
+  if (!resolved && !s_occurrenceWalk) VOR_ASSERT_NULL_HANDLER();
+  return resolved;
+}
+
+void ResolveFilterableList(VORBaseUnknown* iContext, VORIUnknownList* iInput, VORIUnknownList* oOutput,
+                           VORBaseUnknown* iHint) {
+  if (!iContext || !iInput || !oOutput) {
+    VOR_ASSERT_NULL_POINTER();
+    return;
+  }
+  unsigned int count = 0;
+  iInput->Count(&count);
+  for (unsigned int i = 0; i < count; ++i) {
+    VORBaseUnknown* raw = nullptr;
+    VORBaseUnknown_var item;
+    if (SUCCEEDED(iInput->Item(i, &raw))) item.Attach(raw);
+    if (!item) {
+      VOR_ASSERT_MESSAGE("Item FAILED");
+      continue;
+    }
+    VORBaseUnknown_var resolved = ResolveObjectToFilterable(iContext, item, iHint);
+    if (resolved) {
+      unsigned int size = 0;
+      oOutput->Count(&size);
+      oOutput->Add(size, resolved->GetImpl());
+    }
+  }
+}
+
+VORIUnknownList_var NewUnknownList() {
+  VORIUnknownList_var list;
+  list.Attach(new VORIUnknownListImpl());
+  return list;
+}
+
+void Append(VORIUnknownList* ioList, VORBaseUnknown* iItem) {
+  unsigned int size = 0;
+  ioList->Count(&size);
+  ioList->Add(size, iItem);
+}
+
+// The filterables of the list into oFilterables, its occurrences into oOccurrences; one item may be both.
+void SplitList(VORIUnknownList* iList, VORIUnknownList* oFilterables, VORIUnknownList* oOccurrences) {
+  VORListValVORBaseUnknown_var items = ToBaseUnknownList(iList);
+  for (int i = 1; i <= items.Size(); ++i) {
+    VORBaseUnknown_var item = items[i];
+    if (!item) continue;
+    if (VORIPlxVisuFilterable_var(item)) Append(oFilterables, item);
+    if (VORIPLMNavOccurrence_var(item)) Append(oOccurrences, item);
+  }
+}
+
+void FillTableFromList(VORIUnknownList* iList, VORPlxFilteredObjectTable& ioTable) {
+  VORListValVORBaseUnknown_var items = ToBaseUnknownList(iList);
+  for (int i = 1; i <= items.Size(); ++i) {
+    if (!items[i]) continue;
+    VORBaseUnknown* object = items[i]->GetImpl();
+    if (!ioTable.Put(object, object)) VOR_ASSERTION("BOOL IS FALSE", "Put FAILED");
+  }
+}
+
+// Old items whose key the new list lacks go to oRemoved (the others to oCommon when given); new items whose key
+// the old list lacks go to oAdded.
+void CompareObjectLists(VORIUnknownList* iOld, VORIUnknownList* iNew, VORIUnknownList* oRemoved,
+                        VORIUnknownList* oAdded, VORIUnknownList* oCommon) {
+  if (!iOld || !iNew) {
+    VOR_ASSERT_NULL_POINTER();
+    return;
+  }
+  VORPlxFilteredObjectTable oldTable, newTable;
+  FillTableFromList(iOld, oldTable);
+  FillTableFromList(iNew, newTable);
+  VORListValVORBaseUnknown_var oldItems = ToBaseUnknownList(iOld), newItems = ToBaseUnknownList(iNew);
+  for (int i = 1; i <= oldItems.Size(); ++i) {
+    if (!oldItems[i]) continue;
+    if (newTable.Get(oldItems[i])) {
+      if (oCommon) Append(oCommon, oldItems[i]);
+    } else if (oRemoved) {
+      Append(oRemoved, oldItems[i]);
+    }
+  }
+  for (int i = 1; i <= newItems.Size(); ++i)
+    if (newItems[i] && !oldTable.Get(newItems[i]) && oAdded) Append(oAdded, newItems[i]);
+}
+}  // namespace
+
+HRESULT VOREFilterPlxVisuFilterAccessBase::SetObjectList(VORIUnknownList* iObjects, VORBaseUnknown* iHint) {
+  FILTER_TRACE("SetObjectList");
+  if (!iObjects) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  VORIUnknownList_var oldList = NewUnknownList(), newList = NewUnknownList();
+  VORIUnknownList_var removed = NewUnknownList(), added = NewUnknownList();
+  GetObjectList(oldList);
+  VORBaseUnknown_var context2D, context3D;
+  if (FAILED(GetContext(context2D, context3D))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  ResolveFilterableList(context2D, iObjects, newList, iHint);
+  CompareObjectLists(oldList, newList, removed, added, nullptr);
+  if (FAILED(localRemoveObjectList(removed, true))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  SetObjectListFilterInfo(added, iHint);
+  return S_OK;
+}
+
 void VOREFilterPlxVisuFilterAccessBase::GetObjectList(VORIUnknownList* ioObjects) {
   if (!ioObjects) {
     VOR_ASSERT_NULL_POINTER();
@@ -1078,8 +1311,77 @@ void VOREFilterPlxVisuFilterAccessBase::GetObjectList(VORIUnknownList* ioObjects
   __VORGetListVisitor visitor(ioObjects, count);
   _VisitAndCleanFilteredObjects(&visitor, kObjectList);
 }
-void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfo(VORIUnknownList*, VORBaseUnknown*) {}
-void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfoMasked(VORIUnknownList*, VORBaseUnknown*,
-                                                                      const std::vector<unsigned char>&) {}
+void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfo(VORIUnknownList* iObjects, VORBaseUnknown* iHint) {
+  FILTER_TRACE("SetObjectListFilterInfo");
+  if (!iObjects) {
+    VOR_ASSERT_NULL_POINTER();
+    return;
+  }
+  VORBaseUnknown_var context2D, context3D;
+  if (FAILED(GetContext(context2D, context3D))) {
+    VOR_ASSERT_BOOL();
+    return;
+  }
+  VORIUnknownList_var filterables = NewUnknownList(), occurrences = NewUnknownList(), links = NewUnknownList();
+  SplitList(iObjects, filterables, occurrences);
+  ResolveFilterableList(context2D, occurrences, links, iHint);
+  for (VORIUnknownList* list : {filterables._raw(), links._raw()}) {
+    VORListValVORBaseUnknown_var items = ToBaseUnknownList(list);
+    for (int i = 1; i <= items.Size(); ++i) {
+      if (!items[i]) {
+        VOR_ASSERT_MESSAGE("not a BU");
+        continue;
+      }
+      localSetFilterInfo(items[i], static_cast<FilterType>(0), 0, 0, 0, 0, 0, FilterInfoFlag, VOR4x4Matrix());
+    }
+  }
+}
+
+void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfoMasked(VORIUnknownList* iObjects, VORBaseUnknown* iHint,
+                                                                      const std::vector<unsigned char>& iMask) {
+  FILTER_TRACE("SetObjectListFilterInfoMasked");
+  if (!iObjects) {
+    VOR_ASSERT_NULL_HANDLER();
+    return;
+  }
+  unsigned int count = 0;
+  if (FAILED(iObjects->Count(&count)) || iMask.size() != count) {
+    VOR_ASSERT_BOOL();
+    return;
+  }
+  VORBaseUnknown_var context2D, context3D;
+  if (FAILED(GetContext(context2D, context3D))) {
+    VOR_ASSERT_BOOL();
+    return;
+  }
+  VORListValVORBaseUnknown_var all = ToBaseUnknownList(iObjects);
+  VORIUnknownList_var filterables = NewUnknownList(), occurrences = NewUnknownList();
+  SplitList(iObjects, filterables, occurrences);
+  // Each occurrence is resolved on its own so that its link takes the mask entry of its own position, even
+  // when an earlier occurrence yields no link.
+  auto hideUnless = [&](VORBaseUnknown* iTarget, VORBaseUnknown* iListed) {
+    int position = all.Locate(iListed);
+    if (position <= 0) {
+      VOR_ASSERT_BOOL();
+      return;
+    }
+    if (!iMask[static_cast<std::size_t>(position - 1)])
+      localSetFilterInfo(iTarget, static_cast<FilterType>(3), 0, 0, 0, 0, 0, FilterInfoFlag, VOR4x4Matrix());
+  };
+  VORListValVORBaseUnknown_var filterableItems = ToBaseUnknownList(filterables);
+  for (int i = 1; i <= filterableItems.Size(); ++i) {
+    if (!filterableItems[i]) {
+      VOR_ASSERT_MESSAGE("not a BU");
+      continue;
+    }
+    hideUnless(filterableItems[i], filterableItems[i]);
+  }
+  VORListValVORBaseUnknown_var occurrenceItems = ToBaseUnknownList(occurrences);
+  for (int i = 1; i <= occurrenceItems.Size(); ++i) {
+    if (!occurrenceItems[i]) continue;
+    VORBaseUnknown_var link = ResolveObjectToFilterable(context2D, occurrenceItems[i], iHint);
+    if (link) hideUnless(link, occurrenceItems[i]);
+  }
+}
 unsigned char VOREFilterPlxVisuFilterAccessBase::GetOccurrenceWalkFlag() { return s_occurrenceWalk; }
 void VOREFilterPlxVisuFilterAccessBase::SetOccurrenceWalkFlag(unsigned char iFlag) { s_occurrenceWalk = iFlag; }

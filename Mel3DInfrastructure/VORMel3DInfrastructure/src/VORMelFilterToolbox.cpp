@@ -18,6 +18,7 @@
 #include "VORIPlxFilterLinkSetInfo.h"
 #include "VORIPlxVisuFilterable.h"
 #include "VORIPlxVisuFilterAccess2.h"
+#include "VORIPlxVisuFilterFactory.h"
 #include "VORIPrdObject.h"
 #include "VORISpecObject.h"
 #include "VORIUnknownList.h"
@@ -703,6 +704,43 @@ PLMIOmbVirtualObjectDescriptor_var VORMelFilterToolbox::CreateEmptyVOD() {
     return nullptr;
   }
   return descriptor;
+}
+
+HRESULT VORMelFilterToolbox::CreateFilterFrom(VORBaseUnknown* iFilter, const IID& iInterfaceId, void** oFilter) {
+  if (!iFilter || !oFilter) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  *oFilter = nullptr;
+  VORIPlxVisuFilterAccess_var source(iFilter);
+  VORISpecObject_var feature(iFilter);
+  if (!source || !feature) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  const VORPlxFilterMode mode = source->GetMode();
+  VORBaseUnknown_var father;
+  father.Attach(feature->GetFather());
+  VORIPlxVisuFilterFactory_var factory(father);
+  if (!factory) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  VORIPlxVisuFilterAccess* created = nullptr;
+  if (FAILED(factory->CreateFilter(VORIPlxVisuFilterAccess::ClassId(), reinterpret_cast<void**>(&created), mode)) ||
+      !created) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  VORIPlxVisuFilterAccess_var target;
+  target.Attach(created);
+  DuplicateFilterInfo(source, target);
+  if (FAILED(target->QueryInterface(iInterfaceId, oFilter))) {
+    *oFilter = nullptr;
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
 }
 
 HRESULT VORMelFilterToolbox::DuplicateFilterInfo(const VORIPlxVisuFilterAccess_var& iSource,
