@@ -9,3 +9,4 @@ void PrintGridSection();
 void PrintFilterLinkSection();
 void PrintPartFilterableSection();
 void PrintObjectListSection();
+void PrintSectionProfileSection();

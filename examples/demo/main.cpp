@@ -48,6 +48,7 @@ int main() {
   PrintAnnotationSection();
   PrintPartFilterableSection();
   PrintClippingSection();
+  PrintSectionProfileSection();
   PrintFramingSection();
   PrintGridSection();
   return 0;

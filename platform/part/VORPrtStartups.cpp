@@ -27,8 +27,15 @@ void VORPrtStartups::Define() {
     master.type = tk_specobject;
     const std::vector<VORSpecAttrDefinition> wire{integer("Dimension", "1"), integer("Behavior3D", "1"),
                                                   integer("Hidden", "0"), absorbedBy, children, master};
-    for (const char* type : {"PRTSketch", "GSMZeroDim", "GSMMonoDim", "GSMBiDim", "GSMPlane"})
+    for (const char* type : {"GSMZeroDim", "GSMMonoDim", "GSMBiDim", "GSMPlane"})
       VORSpecCatalog::DefineStartup(kCatalog, type, nullptr, wire);
+    // A sketch also holds its absolute axis feature, which gives the sketch its 3D position.
+    VORSpecAttrDefinition absoluteAxis;
+    absoluteAxis.name = "AbsoluteAxis";
+    absoluteAxis.type = tk_specobject;
+    std::vector<VORSpecAttrDefinition> sketch = wire;
+    sketch.push_back(absoluteAxis);
+    VORSpecCatalog::DefineStartup(kCatalog, "PRTSketch", nullptr, sketch);
     return true;
   }();
   (void)defined;
