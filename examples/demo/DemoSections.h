@@ -8,5 +8,6 @@ void PrintAnnotationSection();
 void PrintGridSection();
 void PrintFilterLinkSection();
 void PrintPartFilterableSection();
+void PrintBackgroundSection();
 void PrintObjectListSection();
 void PrintSectionProfileSection();

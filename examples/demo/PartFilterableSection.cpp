@@ -13,7 +13,7 @@ const char* Answer(HRESULT iRc) { return iRc == S_OK ? "filterable" : iRc == S_F
 }  // namespace
 
 void PrintPartFilterableSection() {
-  std::printf("Part filterables\n");
+  std::printf("== Part filterables ==\n");
   VORHostFilterLayout layout("PartLayout");
   VORHostPartStructure part(layout.Container(), "Part"), other(layout.Container(), "OtherPart");
   VORBaseUnknown_var body = part.AddBody(part.Part(), "PartBody");

@@ -47,6 +47,7 @@ int main() {
   PrintFilterLinkSection();
   PrintAnnotationSection();
   PrintPartFilterableSection();
+  PrintBackgroundSection();
   PrintClippingSection();
   PrintSectionProfileSection();
   PrintFramingSection();

@@ -1,0 +1,3 @@
+#include "VORIPlxBckgndVisuGet.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxBckgndVisuGet, VORBaseUnknown, "5C1E0A7B-3D42-4F8E-9B61-2A7D0C94E3F1")

@@ -1,0 +1,3 @@
+#include "VORIPlxBckgndVisuListener.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxBckgndVisuListener, VORBaseUnknown, "D7A3F015-6B2E-4C89-A41D-0E5F93B7C62A")

@@ -1,0 +1,3 @@
+#include "VORIPlxBckgndVisuSet.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxBckgndVisuSet, VORBaseUnknown, "9E4B2C61-7A05-4D3F-8C92-51E6B0A7D4C8")
