@@ -85,6 +85,9 @@ class VOR_EXPORT VORMelClippingAdapter : public VORIPlxClipping {
   bool _GetTolerances(double& oBound, double& oLength);
   HRESULT _SetDepthOffset(int iPlane, double iStoredValue, double iOffset, int iKind);
   HRESULT _SetDepthActivation(int iPlane, bool iActive, int iKind);
+  HRESULT _IsDepthOffsetDefined(int iPlane, bool& oDefined);
+  HRESULT _GetDepthOffset(int iPlane, double& oOffset);
+  HRESULT _GetDepthActivation(int iPlane, bool& oActive);
 
   VORMelObservable _observable;
 };

@@ -1037,7 +1037,8 @@ HRESULT VORMelClippingAdapter::SetFrontClippingActivation(bool iActive) {
   return _SetDepthActivation(VORClipN, iActive, VORMelFrontClippingActivationChanged);
 }
 
-HRESULT VORMelClippingAdapter::IsBackClippingOffsetDefined(bool& oDefined) {
+// The back and front readers differ only in their plane (the back offset is stored negated).
+HRESULT VORMelClippingAdapter::_IsDepthOffsetDefined(int iPlane, bool& oDefined) {
   if (!IsAuthorized()) return S_FALSE;
   VORBaseUnknown_var feature = GetFeature(false);
   if (!HasFeature(feature)) {
@@ -1050,83 +1051,57 @@ HRESULT VORMelClippingAdapter::IsBackClippingOffsetDefined(bool& oDefined) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
-  oDefined = (initialized & VORClipF) != 0;
+  oDefined = (initialized & iPlane) != 0;
   return S_OK;
+}
+
+HRESULT VORMelClippingAdapter::_GetDepthOffset(int iPlane, double& oOffset) {
+  if (!IsAuthorized()) return S_FALSE;
+  VORBaseUnknown_var feature = GetFeature(false);
+  if (!HasFeature(feature)) return S_FALSE;
+  int initialized = 0;
+  double offsets[6];
+  if (FAILED(ReadClipOffsets(feature, initialized, offsets)) || !(initialized & iPlane)) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  double stored = offsets[PlaneIndex(iPlane)];
+  oOffset = iPlane == VORClipF ? -stored : stored;
+  return S_OK;
+}
+
+HRESULT VORMelClippingAdapter::_GetDepthActivation(int iPlane, bool& oActive) {
+  if (!IsAuthorized()) return S_FALSE;
+  VORBaseUnknown_var feature = GetFeature(false);
+  if (!HasFeature(feature)) {
+    oActive = false;
+    return S_OK;
+  }
+  int initialized = 0, active = 0;
+  if (FAILED(ReadClipStates(feature, initialized, active))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  oActive = (initialized & active & iPlane) != 0;
+  return S_OK;
+}
+
+HRESULT VORMelClippingAdapter::IsBackClippingOffsetDefined(bool& oDefined) {
+  return _IsDepthOffsetDefined(VORClipF, oDefined);
 }
 
 HRESULT VORMelClippingAdapter::IsFrontClippingOffsetDefined(bool& oDefined) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) {
-    oDefined = false;
-    return S_OK;
-  }
-  int initialized = 0;
-  double offsets[6];
-  if (FAILED(ReadClipOffsets(feature, initialized, offsets))) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  oDefined = (initialized & VORClipN) != 0;
-  return S_OK;
+  return _IsDepthOffsetDefined(VORClipN, oDefined);
 }
 
-HRESULT VORMelClippingAdapter::GetBackClippingOffset(double& oOffset) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) return S_FALSE;
-  int initialized = 0;
-  double offsets[6];
-  if (FAILED(ReadClipOffsets(feature, initialized, offsets)) || !(initialized & VORClipF)) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  oOffset = -offsets[PlaneIndex(VORClipF)];
-  return S_OK;
-}
+HRESULT VORMelClippingAdapter::GetBackClippingOffset(double& oOffset) { return _GetDepthOffset(VORClipF, oOffset); }
 
-HRESULT VORMelClippingAdapter::GetFrontClippingOffset(double& oOffset) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) return S_FALSE;
-  int initialized = 0;
-  double offsets[6];
-  if (FAILED(ReadClipOffsets(feature, initialized, offsets)) || !(initialized & VORClipN)) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  oOffset = offsets[PlaneIndex(VORClipN)];
-  return S_OK;
-}
+HRESULT VORMelClippingAdapter::GetFrontClippingOffset(double& oOffset) { return _GetDepthOffset(VORClipN, oOffset); }
 
 HRESULT VORMelClippingAdapter::GetBackClippingActivation(bool& oActive) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) {
-    oActive = false;
-    return S_OK;
-  }
-  int initialized = 0, active = 0;
-  if (FAILED(ReadClipStates(feature, initialized, active))) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  oActive = (initialized & active & VORClipF) != 0;
-  return S_OK;
+  return _GetDepthActivation(VORClipF, oActive);
 }
 
 HRESULT VORMelClippingAdapter::GetFrontClippingActivation(bool& oActive) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) {
-    oActive = false;
-    return S_OK;
-  }
-  int initialized = 0, active = 0;
-  if (FAILED(ReadClipStates(feature, initialized, active))) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
-  }
-  oActive = (initialized & active & VORClipN) != 0;
-  return S_OK;
+  return _GetDepthActivation(VORClipN, oActive);
 }
