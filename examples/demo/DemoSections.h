@@ -11,3 +11,4 @@ void PrintPartFilterableSection();
 void PrintBackgroundSection();
 void PrintObjectListSection();
 void PrintSectionProfileSection();
+void PrintFilterableStoreSection();

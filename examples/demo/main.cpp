@@ -47,6 +47,7 @@ int main() {
   PrintFilterLinkSection();
   PrintAnnotationSection();
   PrintPartFilterableSection();
+  PrintFilterableStoreSection();
   PrintBackgroundSection();
   PrintClippingSection();
   PrintSectionProfileSection();

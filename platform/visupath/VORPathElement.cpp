@@ -61,6 +61,13 @@ int VORPathElement::FindElement(const IID& iInterfaceId, VORBaseUnknown_var& oEl
 
 void VORPathElement::InitToLeafElement() { _walk = GetSize(); }
 
+HRESULT VORPathElement::RemoveLeafElement() {
+  if (_elements.empty()) return S_FALSE;
+  _elements.pop_back();
+  _walk = -1;
+  return S_OK;
+}
+
 VORBaseUnknown* VORPathElement::NextFatherElement() {
   if (_walk <= 0) return nullptr;
   --_walk;

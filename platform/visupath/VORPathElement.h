@@ -20,6 +20,8 @@ class VOR_EXPORT VORPathElement : public VORBaseUnknown {
   HRESULT AddChildElement(VORBaseUnknown* iObject, VORBaseUnknown* iSecond = nullptr);
   // Removes the first element of the object's identity; S_FALSE when it is not in the path.
   HRESULT RemoveElement(VORBaseUnknown* iObject);
+  // Removes the leaf, even when its object also stands higher up; S_FALSE on an empty path.
+  HRESULT RemoveLeafElement();
   // 1 when an element has the object's identity.
   int FindElement(const VORBaseUnknown* iObject) const;
   // The element nearest the leaf that answers the interface, with a reference for the caller; 0 when none does.
