@@ -88,6 +88,7 @@ class VOR_EXPORT VORMelClippingAdapter : public VORIPlxClipping {
   HRESULT _IsDepthOffsetDefined(int iPlane, bool& oDefined);
   HRESULT _GetDepthOffset(int iPlane, double& oOffset);
   HRESULT _GetDepthActivation(int iPlane, bool& oActive);
+  HRESULT _IsProfileDataDefined(const char* iAttribute, bool& oDefined);
 
   VORMelObservable _observable;
 };

@@ -721,7 +721,8 @@ HRESULT VORMelClippingAdapter::GetClipRectangle(double& oLeft, double& oRight, d
 
 // ---- Circle and polygon -------------------------------------------------------------------------------------
 
-HRESULT VORMelClippingAdapter::IsClipCircleDefined(bool& oDefined) {
+// The circle and the polygon are defined when their attribute holds a value.
+HRESULT VORMelClippingAdapter::_IsProfileDataDefined(const char* iAttribute, bool& oDefined) {
   if (!IsAuthorized()) return S_FALSE;
   VORBaseUnknown_var feature = GetFeature(false);
   if (!HasFeature(feature)) {
@@ -729,7 +730,7 @@ HRESULT VORMelClippingAdapter::IsClipCircleDefined(bool& oDefined) {
     return S_OK;
   }
   VORISpecAttrAccess_var access(feature);
-  VORISpecAttrKey_var key = Key(access, kClipCircleData);
+  VORISpecAttrKey_var key = Key(access, iAttribute);
   if (!access || !key) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -738,21 +739,12 @@ HRESULT VORMelClippingAdapter::IsClipCircleDefined(bool& oDefined) {
   return S_OK;
 }
 
+HRESULT VORMelClippingAdapter::IsClipCircleDefined(bool& oDefined) {
+  return _IsProfileDataDefined(kClipCircleData, oDefined);
+}
+
 HRESULT VORMelClippingAdapter::IsClipPolygonDefined(bool& oDefined) {
-  if (!IsAuthorized()) return S_FALSE;
-  VORBaseUnknown_var feature = GetFeature(false);
-  if (!HasFeature(feature)) {
-    oDefined = false;
-    return S_OK;
-  }
-  VORISpecAttrAccess_var access(feature);
-  VORISpecAttrKey_var key = Key(access, kClipPolygonData);
-  if (!access || !key) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
-  oDefined = access->TestAttributeValue(key) != 0;
-  return S_OK;
+  return _IsProfileDataDefined(kClipPolygonData, oDefined);
 }
 
 HRESULT VORMelClippingAdapter::SetClipCircle(const VORMathPoint2D& iCenter, double iRadius) {
