@@ -65,6 +65,16 @@ TEST(Assertions, LongPartsAreCutToTheirWidthsAndTheBuffer) {
   EXPECT_EQ(">> ASSERTION FAILED :  [File: :   1].<<\n", log.errors.at(0));
 }
 
+// Wherever the repository was cloned or built, a check names its file by the path inside the repository.
+TEST(Assertions, NameTheirFileByItsPathInTheRepository) {
+  VORLogCapture log(0);
+  int line = __LINE__ + 1;
+  VOR_ASSERT_BOOL();
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "[File: tests/runtime/AssertionTests.cpp:%4d].<<", line);
+  EXPECT_TRUE(log.Saw(expected)) << log.errors.at(0);
+}
+
 TEST(Traces, AChannelWritesOnlyWhileActiveWithScopedIndentation) {
   VORLogCapture log;
   VORTrace channel("Test_CHANNEL", "a test channel", 0, "STDERR", 1024);
