@@ -38,7 +38,7 @@ function(vor_install_package)
     set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
   endforeach()
   install(TARGETS ${targets} EXPORT ${PROJECT_NAME}Targets
-          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(EXPORT ${PROJECT_NAME}Targets NAMESPACE ${PROJECT_NAME}:: DESTINATION ${config_dir})
   export(EXPORT ${PROJECT_NAME}Targets NAMESPACE ${PROJECT_NAME}::
          FILE ${CMAKE_BINARY_DIR}/${PROJECT_NAME}Targets.cmake)
