@@ -55,14 +55,11 @@ const VOROMModule* CheckRegistration() {
     }
   if (!module) return nullptr;
   const std::set<std::string> expected = {
-      "VORIMel3DBoxClipping",           "VORIMel3DBoxClippingPrivate",
-      "VORIMel3DClippingBoxObjectDescription", "VORIMel3DClippingPrivate",
-      "VORIMel3DClippingSpaceObjectDescription", "VORIMel3DClippingVolumeResult",
-      "VORIMelBansen3DViewpoint",       "VORIMelBansenDisplayEditor",
-      "VORIMelBansenVisuPriv",          "VORIMelBreakoutClippingManager",
-      "VORIMelBreakoutDescription",     "VORIMelBreakoutDescriptionAccess",
-      "VORIMelBreakoutModificationSender", "VORIMelGridManager",
-      "VORIMelViewBox",                 "VORIMelVolumeResultBuilder"};
+      "VORIMel3DBoxClipping", "VORIMel3DBoxClippingPrivate", "VORIMel3DClippingBoxObjectDescription",
+      "VORIMel3DClippingPrivate", "VORIMel3DClippingSpaceObjectDescription", "VORIMel3DClippingVolumeResult",
+      "VORIMelBansen3DViewpoint", "VORIMelBansenDisplayEditor", "VORIMelBansenVisuPriv",
+      "VORIMelBreakoutClippingManager", "VORIMelBreakoutDescription", "VORIMelBreakoutDescriptionAccess",
+      "VORIMelBreakoutModificationSender", "VORIMelGridManager", "VORIMelViewBox", "VORIMelVolumeResultBuilder"};
   Check(interfaces == expected, "the module did not declare its sixteen interfaces");
   const VOROMModuleInfo& info = module->Info();
   Check(LoadedFromModulePath(info.begin), "the module was not loaded from the module path");
