@@ -540,6 +540,8 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::_Send(const char* iSender, int iKind,
         if (_listeners[p].Address() == copy[i].Address()) _listeners.RemovePosition(p);
       continue;
     }
+    // A listener removed meanwhile, by another or by itself, is not told any more.
+    if (!_listeners.Locate(live)) continue;
     VORIPlxVisuFilterAccessListener_var listener(live);
     if (!listener) {
       VOR_ASSERT_NULL_HANDLER();
