@@ -60,7 +60,10 @@ HRESULT VOREViewVisuFilterAdapter::SetFilterBasic(const VORBaseUnknown_var& iFil
     return E_UNEXPECTED;
   }
   if (!iFilter) {
-    access->Unset(key);
+    if (FAILED(access->Unset(key))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
     return S_OK;
   }
   // The new reference replaces the old one in one write, so a refused write keeps the current filter.

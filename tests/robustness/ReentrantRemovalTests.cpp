@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ReentrantListeners.h"
+#include "RecordingListeners.h"
 #include "VORHostBackgroundView.h"
 #include "VORHostDocument.h"
 #include "VORHostFilterLayout.h"
@@ -32,7 +32,7 @@ namespace {
 
 // One registry under test: how to make a listener of its kind, register it, drop it and make the registry speak.
 struct Registry {
-  std::function<VORBaseUnknown_var(VORTestReentry*&)> newListener;
+  std::function<VORBaseUnknown_var(VORTestRecorder*&)> newListener;
   std::function<void(const VORBaseUnknown_var&)> add, remove;
   std::function<void()> fire;
 };
@@ -44,7 +44,7 @@ struct World {
 };
 
 template <class T>
-VORBaseUnknown_var Make(VORTestReentry*& oReentry) {
+VORBaseUnknown_var Make(VORTestRecorder*& oReentry) {
   T* listener = new T();
   oReentry = listener;
   VORBaseUnknown_var handle;
@@ -56,7 +56,7 @@ VORBaseUnknown_var Make(VORTestReentry*& oReentry) {
 class Shout : public VORMelInvokeOperation {
  public:
   HRESULT Invoke(VORBaseUnknown* iListener) override {
-    static_cast<VORTestReentrantSubscriber*>(iListener)->Hit();
+    static_cast<VORTestRecordingSubscriber*>(iListener)->Hit();
     return S_OK;
   }
 };
@@ -73,14 +73,14 @@ Registry ViewFilterLink(World& iWorld) {
   auto filters = std::make_shared<std::vector<VORBaseUnknown_var>>(std::vector<VORBaseUnknown_var>{
       iWorld.layout.CreateFilter(VORPlxDisplayingMode), iWorld.layout.CreateFilter(VORPlxDisplayingMode)});
   auto turn = std::make_shared<int>(0);
-  return {Make<VORTestReentrantViewFilterListener>, [=](const VORBaseUnknown_var& l) { link->AddListener(l); },
+  return {Make<VORTestRecordingViewFilterListener>, [=](const VORBaseUnknown_var& l) { link->AddListener(l); },
           [=](const VORBaseUnknown_var& l) { link->RemoveListener(l); },
           [=] { link->SetFilter((*filters)[static_cast<std::size_t>((*turn)++ % 2)]); }};
 }
 
 Registry Filter(World& iWorld) {
   VORIPlxVisuFilterAccess_var filter(iWorld.layout.CreateFilter(VORPlxDisplayingMode));
-  return {Make<VORTestReentrantFilterListener>, [=](const VORBaseUnknown_var& l) { filter->AddListener(l); },
+  return {Make<VORTestRecordingFilterListener>, [=](const VORBaseUnknown_var& l) { filter->AddListener(l); },
           [=](const VORBaseUnknown_var& l) { filter->RemoveListener(l); }, [=] { filter->DispatchRefresh(); }};
 }
 
@@ -88,14 +88,14 @@ Registry FilterableObject(World& iWorld) {
   VORIPlxVisuFilterable_var filterable(iWorld.layout.CreateObject("Solid"));
   auto* object = dynamic_cast<VORHostFilterableObject*>(static_cast<VORIPlxVisuFilterable*>(filterable));
   auto turn = std::make_shared<int>(0);
-  return {Make<VORTestReentrantStatusListener>, [=](const VORBaseUnknown_var& l) { filterable->AddListener(l); },
+  return {Make<VORTestRecordingStatusListener>, [=](const VORBaseUnknown_var& l) { filterable->AddListener(l); },
           [=](const VORBaseUnknown_var& l) { filterable->RemoveListener(l); },
           [=] { object->ChangeStatus((*turn)++ % 2 ? VORPlxFilterableStatus::Filterable : VORPlxFilterableStatus::NotFilterable); }};
 }
 
 Registry FilterFactory(World& iWorld) {
   VORIPlxVisuFilterFactory_var factory(VORHostVisuFilterFactoryAdapter::CreateOwner(iWorld.layout.Container(), "Owner"));
-  return {Make<VORTestReentrantFiltersObserver>, [=](const VORBaseUnknown_var& l) { factory->AddFiltersListener(l); },
+  return {Make<VORTestRecordingFiltersObserver>, [=](const VORBaseUnknown_var& l) { factory->AddFiltersListener(l); },
           [=](const VORBaseUnknown_var& l) { factory->RemoveFiltersListener(l); },
           [=] {
             void* created = nullptr;
@@ -108,7 +108,7 @@ Registry FilterFactory(World& iWorld) {
 Registry Background(World& iWorld) {
   VORIPlxBckgndVisuSet_var set(VORHostBackgroundView::CreateView(iWorld.document.Container(), "Background"));
   auto turn = std::make_shared<unsigned int>(0);
-  return {Make<VORTestReentrantBckgndListener>,
+  return {Make<VORTestRecordingBckgndListener>,
           [=](const VORBaseUnknown_var& l) { set->AddBckgndVisuListener(VORIPlxBckgndVisuListener_var(l)); },
           [=](const VORBaseUnknown_var& l) { set->RemoveBckgndVisuListener(VORIPlxBckgndVisuListener_var(l)); },
           [=] { set->SetCustomRenderStyle(++*turn); }};
@@ -119,7 +119,7 @@ Registry ViewClipping(World& iWorld) {
   VOROsmSUHandler("ViewPlx", "", "LayoutViews.feat").Instanciate(view, iWorld.document.Container(), "Clipped");
   VORIPlxClipping_var clipping(view);
   auto turn = std::make_shared<int>(0);
-  return {Make<VORTestReentrantClipObserver>,
+  return {Make<VORTestRecordingClipObserver>,
           [=](const VORBaseUnknown_var& l) { clipping->AddClipObserver(VORIPlxClippingObserver_var(l)); },
           [=](const VORBaseUnknown_var& l) { clipping->RemoveClipObserver(VORIPlxClippingObserver_var(l)); },
           [=] { clipping->SetBackClippingOffset(10.0 + ++*turn); }};
@@ -130,7 +130,7 @@ Registry AutoBoxObservers(World&) {
   view.Attach(new FramedView());
   VORIMel2DBoxAutoObservable_var observable(view);
   VORIDftFrameMiniBoxController_var controller(view);
-  return {Make<VORTestReentrant2DBoxObserver>,
+  return {Make<VORTestRecording2DBoxObserver>,
           [=](const VORBaseUnknown_var& l) { observable->Add2DBoxAutoObserver(VORIMel2DBoxAutoObserver_var(l)); },
           [=](const VORBaseUnknown_var& l) { observable->Remove2DBoxAutoObserver(VORIMel2DBoxAutoObserver_var(l)); },
           [=] { controller->FireFrameMiniBoxChanged(); }};
@@ -141,7 +141,7 @@ Registry AutoBoxProviders(World&) {
   view.Attach(new FramedView());
   VORIDftFrameMiniBoxController_var controller(view);
   VORIDftFrameMiniBoxProvider_var provider(view);
-  return {Make<VORTestReentrantBoxProvider>, [=](const VORBaseUnknown_var& l) { controller->AddFrameMiniBoxProvider(l); },
+  return {Make<VORTestRecordingBoxProvider>, [=](const VORBaseUnknown_var& l) { controller->AddFrameMiniBoxProvider(l); },
           [=](const VORBaseUnknown_var& l) { controller->RemoveFrameMiniBoxProvider(l); },
           [=] { delete provider->GetFrameMiniBox(); }};
 }
@@ -150,13 +150,13 @@ Registry GridOwner(World& iWorld) {
   VORBaseUnknown_var view = VORHostGridView::CreateView(iWorld.document.Container());
   VORIMelBansenOwner_var owner(view);
   VORIMelBansenOwnerObservable_var observable(view);
-  return {Make<VORTestReentrantOwnerObserver>, [=](const VORBaseUnknown_var& l) { observable->AddObserver(l); },
+  return {Make<VORTestRecordingOwnerObserver>, [=](const VORBaseUnknown_var& l) { observable->AddObserver(l); },
           [=](const VORBaseUnknown_var& l) { observable->RemoveObserver(l); }, [=] { owner->UpdateBansen(); }};
 }
 
 Registry PLMEvents(World&) {
   VORIPLMModelerEventRegister_var events = VORPLMModelerEventProvider::GetEventRegister();
-  return {Make<VORTestReentrantPLMListener>,
+  return {Make<VORTestRecordingPLMListener>,
           [=](const VORBaseUnknown_var& l) { events->RegisterListener(nullptr, VORIPLMModelerEventListener_var(l)); },
           [=](const VORBaseUnknown_var& l) { events->UnregisterListener(nullptr, VORIPLMModelerEventListener_var(l)); },
           [=] { events->SendEvent(VORPLMModelerEvent{}); }};
@@ -164,8 +164,8 @@ Registry PLMEvents(World&) {
 
 Registry PlainObservable(World&) {
   auto observable = std::make_shared<VORMelObservable>("Notices");
-  return {[](VORTestReentry*& oReentry) {
-            auto* listener = new VORTestReentrantSubscriber();
+  return {[](VORTestRecorder*& oReentry) {
+            auto* listener = new VORTestRecordingSubscriber();
             oReentry = listener;
             VORBaseUnknown_var handle;
             handle.Attach(listener);
@@ -182,9 +182,9 @@ Registry PlainObservable(World&) {
 Registry EventCallbacks(World&) {
   auto publisher = std::make_shared<VORBaseUnknown_var>();
   publisher->Attach(new FramedView());
-  auto subscriber = [](const VORBaseUnknown_var& l) { return static_cast<VORTestReentrantSubscriber*>(l._raw()); };
-  return {[](VORTestReentry*& oReentry) {
-            auto* listener = new VORTestReentrantSubscriber();
+  auto subscriber = [](const VORBaseUnknown_var& l) { return static_cast<VORTestRecordingSubscriber*>(l._raw()); };
+  return {[](VORTestRecorder*& oReentry) {
+            auto* listener = new VORTestRecordingSubscriber();
             oReentry = listener;
             VORBaseUnknown_var handle;
             handle.Attach(listener);
@@ -192,7 +192,7 @@ Registry EventCallbacks(World&) {
           },
           [=](const VORBaseUnknown_var& l) {
             subscriber(l)->callbackId = AddCallback(subscriber(l), *publisher, "Changed",
-                                                    VOR_CALLBACK(&VORTestReentrantSubscriber::OnEvent), nullptr);
+                                                    VOR_CALLBACK(&VORTestRecordingSubscriber::OnEvent), nullptr);
           },
           [=](const VORBaseUnknown_var& l) { RemoveCallback(subscriber(l), *publisher, subscriber(l)->callbackId); },
           [=] { VORDispatchEvent(*publisher, "Changed", nullptr); }};
@@ -209,9 +209,9 @@ TEST_P(ReentrantRemoval, AListenerThatRemovesEveryListenerItselfLastEndsTheDispa
   World world;
   {
     Registry registry = GetParam().make(world);
-    VORTestReentry* reentry[3] = {};
+    VORTestRecorder* reentry[3] = {};
     std::vector<VORBaseUnknown_var> listeners;
-    for (VORTestReentry*& r : reentry) listeners.push_back(registry.newListener(r));
+    for (VORTestRecorder*& r : reentry) listeners.push_back(registry.newListener(r));
     for (const VORBaseUnknown_var& l : listeners) registry.add(l);
     reentry[0]->firstNotice = [&] {
       registry.remove(listeners[1]);

@@ -1,5 +1,5 @@
-// Listeners of every registry kind that, at their first notice, run what the test gave them (typically: remove
-// every listener of the registry, themselves last) and count the notices they hear.
+// Listeners of every registry kind: they count the notices they hear (and the after-notices among them) and, at
+// their first notice, run what the test gave them (typically: remove every listener of the registry).
 #pragma once
 #include <functional>
 
@@ -16,82 +16,87 @@
 #include "VORIPlxVisuFilterableListener.h"
 
 // What every listener of these tests does with a notice.
-struct VORTestReentry {
+struct VORTestRecorder {
   int heard = 0;
+  // Notices sent once a change is made (every notice but the before-notices).
+  int after = 0;
   std::function<void()> firstNotice;
-  void Hit() {
+  void Hit(bool iAfter = true) {
     ++heard;
+    if (iAfter) ++after;
     std::function<void()> action = std::move(firstNotice);
     firstNotice = nullptr;
     if (action) action();
   }
 };
 
-class VORTestReentrantViewFilterListener : public VORIPlxViewVisuFilterListener, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantViewFilterListener)
+class VORTestRecordingViewFilterListener : public VORIPlxViewVisuFilterListener, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingViewFilterListener)
  public:
-  HRESULT OnBeforeAdd(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
+  HRESULT OnBeforeAdd(VORBaseUnknown*, VORBaseUnknown*) override { return Note(false); }
   HRESULT OnAfterAdd(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
-  HRESULT OnBeforeRemove(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
+  HRESULT OnBeforeRemove(VORBaseUnknown*, VORBaseUnknown*) override { return Note(false); }
   HRESULT OnAfterRemove(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
   HRESULT OnUpdate(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrantFilterListener : public VORIPlxVisuFilterAccessListener, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantFilterListener)
+class VORTestRecordingFilterListener : public VORIPlxVisuFilterAccessListener, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingFilterListener)
  public:
   HRESULT OnSetFilterInfo(VORBaseUnknown*, VORBaseUnknown*, int, unsigned char) override { return Note(); }
   HRESULT OnAddObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
   HRESULT OnRemoveObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
   HRESULT OnRefresh(VORBaseUnknown*) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrantStatusListener : public VORIPlxVisuFilterableListener, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantStatusListener)
+class VORTestRecordingStatusListener : public VORIPlxVisuFilterableListener, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingStatusListener)
  public:
   void OnFilterableStatusChange(VORBaseUnknown*, VORPlxFilterableStatus, VORPlxFilterableStatus) override { Hit(); }
 };
 
-class VORTestReentrantFiltersObserver : public VORIFiltersObserver, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantFiltersObserver)
+class VORTestRecordingFiltersObserver : public VORIFiltersObserver, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingFiltersObserver)
  public:
   HRESULT OnFilterAdded(VORBaseUnknown*, const VORBaseUnknown_var&) override { return Note(); }
   HRESULT OnFilterDeleted(VORBaseUnknown*, const VORBaseUnknown_var&, int) override { return Note(); }
   HRESULT OnFiltersReordered(VORBaseUnknown*, const VORListValVORBaseUnknown_var&) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrantBckgndListener : public VORIPlxBckgndVisuListener, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantBckgndListener)
+class VORTestRecordingBckgndListener : public VORIPlxBckgndVisuListener, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingBckgndListener)
  public:
-  HRESULT PreHasBackgroundChanged(VORIPlxBckgndVisuGet*, unsigned char*, unsigned char*) override { return Note(); }
+  HRESULT PreHasBackgroundChanged(VORIPlxBckgndVisuGet*, unsigned char*, unsigned char*) override {
+    return Note(false);
+  }
   HRESULT PostHasBackgroundChanged(VORIPlxBckgndVisuGet*, unsigned char*, unsigned char*) override { return Note(); }
-  HRESULT PreDisplayModeChanged(VORIPlxBckgndVisuGet*, int*, int*) override { return Note(); }
+  HRESULT PreDisplayModeChanged(VORIPlxBckgndVisuGet*, int*, int*) override { return Note(false); }
   HRESULT PostDisplayModeChanged(VORIPlxBckgndVisuGet*, int*, int*) override { return Note(); }
-  HRESULT PreBckgnd2DModeChanged(VORIPlxBckgndVisuGet*) override { return Note(); }
+  HRESULT PreBckgnd2DModeChanged(VORIPlxBckgndVisuGet*) override { return Note(false); }
   HRESULT PostBckgnd2DModeChanged(VORIPlxBckgndVisuGet*) override { return Note(); }
   HRESULT Bckgnd3DBackgroundModeIn(VORIPlxBckgndVisuGet*) override { return Note(); }
   HRESULT Bckgnd3DBackgroundModeOut(VORIPlxBckgndVisuGet*) override { return Note(); }
   HRESULT CustomRenderStyleChanged(VORIPlxBckgndVisuGet*, unsigned int) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrantClipObserver : public VORIPlxClippingObserver, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantClipObserver)
+class VORTestRecordingClipObserver : public VORIPlxClippingObserver, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingClipObserver)
  public:
   HRESULT OnClipProfileModeChanged(VORBaseUnknown*) override { return Note(); }
   HRESULT OnClipCircleChanged(VORBaseUnknown*) override { return Note(); }
@@ -102,14 +107,14 @@ class VORTestReentrantClipObserver : public VORIPlxClippingObserver, public VORT
   HRESULT OnBackClippingActivationChanged(VORBaseUnknown*) override { return Note(); }
   HRESULT OnFrontClippingOffsetChanged(VORBaseUnknown*) override { return Note(); }
   HRESULT OnFrontClippingActivationChanged(VORBaseUnknown*) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrant2DBoxObserver : public VORIMel2DBoxAutoObserver, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrant2DBoxObserver)
+class VORTestRecording2DBoxObserver : public VORIMel2DBoxAutoObserver, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecording2DBoxObserver)
  public:
   HRESULT On2DBoxAutoChanged(VORBaseUnknown*) override {
     Hit();
@@ -118,8 +123,8 @@ class VORTestReentrant2DBoxObserver : public VORIMel2DBoxAutoObserver, public VO
 };
 
 // A provider is asked rather than told: being asked for its box counts as its notice.
-class VORTestReentrantBoxProvider : public VORIDftFrameMiniBoxProvider, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantBoxProvider)
+class VORTestRecordingBoxProvider : public VORIDftFrameMiniBoxProvider, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingBoxProvider)
  public:
   VOR2DBoundingBox* GetFrameMiniBox() override {
     Hit();
@@ -129,22 +134,22 @@ class VORTestReentrantBoxProvider : public VORIDftFrameMiniBoxProvider, public V
   VOR2DBoundingBox* GetSectionCutFrameMiniBox() override { return GetFrameMiniBox(); }
 };
 
-class VORTestReentrantOwnerObserver : public VORIMelBansenOwnerObserver, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantOwnerObserver)
+class VORTestRecordingOwnerObserver : public VORIMelBansenOwnerObserver, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingOwnerObserver)
  public:
   HRESULT OnSetBansenShowMode(VORBaseUnknown*) override { return Note(); }
   HRESULT OnUpdateBansen(VORBaseUnknown*) override { return Note(); }
   HRESULT OnDisableBansen(VORBaseUnknown*) override { return Note(); }
   HRESULT OnEnableBansen(VORBaseUnknown*) override { return Note(); }
   HRESULT OnMoveBansen(VORBaseUnknown*, VORIMelBansenOwner::BansenTransfoKind) override { return Note(); }
-  HRESULT Note() {
-    Hit();
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
     return S_OK;
   }
 };
 
-class VORTestReentrantPLMListener : public VORIPLMModelerEventListener, public VORTestReentry {
-  VOR_DECLARE_CLASS(VORTestReentrantPLMListener)
+class VORTestRecordingPLMListener : public VORIPLMModelerEventListener, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecordingPLMListener)
  public:
   HRESULT OnPLMModelerEvent(const VORPLMModelerEvent&) override {
     Hit();
@@ -153,7 +158,7 @@ class VORTestReentrantPLMListener : public VORIPLMModelerEventListener, public V
 };
 
 // A listener of a plain observable and a subscriber of event callbacks.
-class VORTestReentrantSubscriber : public VOREventSubscriber, public VORTestReentry {
+class VORTestRecordingSubscriber : public VOREventSubscriber, public VORTestRecorder {
  public:
   void OnEvent(VORBaseUnknown*, const char*, void*, void*, int) { Hit(); }
   int callbackId = 0;
