@@ -164,13 +164,7 @@ Registry PLMEvents(World&) {
 
 Registry PlainObservable(World&) {
   auto observable = std::make_shared<VORMelObservable>("Notices");
-  return {[](VORTestRecorder*& oReentry) {
-            auto* listener = new VORTestRecordingSubscriber();
-            oReentry = listener;
-            VORBaseUnknown_var handle;
-            handle.Attach(listener);
-            return handle;
-          },
+  return {Make<VORTestRecordingSubscriber>,
           [=](const VORBaseUnknown_var& l) { observable->AddListener(l); },
           [=](const VORBaseUnknown_var& l) { observable->RemoveListener(l); },
           [=] {
@@ -183,13 +177,7 @@ Registry EventCallbacks(World&) {
   auto publisher = std::make_shared<VORBaseUnknown_var>();
   publisher->Attach(new FramedView());
   auto subscriber = [](const VORBaseUnknown_var& l) { return static_cast<VORTestRecordingSubscriber*>(l._raw()); };
-  return {[](VORTestRecorder*& oReentry) {
-            auto* listener = new VORTestRecordingSubscriber();
-            oReentry = listener;
-            VORBaseUnknown_var handle;
-            handle.Attach(listener);
-            return handle;
-          },
+  return {Make<VORTestRecordingSubscriber>,
           [=](const VORBaseUnknown_var& l) {
             subscriber(l)->callbackId = AddCallback(subscriber(l), *publisher, "Changed",
                                                     VOR_CALLBACK(&VORTestRecordingSubscriber::OnEvent), nullptr);

@@ -169,6 +169,18 @@ Call ObjectListReplaced(Bench& ioBench) {
   return [=] { return priv->SetObjectList(VORIUnknownList_var(list), nullptr); };
 }
 
+Call ObjectListMasked(Bench& ioBench) {
+  VORIPlxVisuFilterAccess_var filter = ListenedFilter(ioBench);
+  VORBaseUnknown_var list;
+  list.Attach(new VORIUnknownListImpl);
+  VORIUnknownList_var(list)->Add(0, ioBench.layout.CreateObject("Hidden"));
+  VORIPlxVisuFilterAccessPriv_var priv(filter);
+  return [=] {
+    priv->SetObjectListFilterInfoMasked(VORIUnknownList_var(list), nullptr, std::vector<unsigned char>{0});
+    return S_OK;
+  };
+}
+
 Call FilterRenamed(Bench& ioBench) {
   VORIAlias_var alias(ioBench.layout.CreateFilter(VORPlxDisplayingMode));
   return [=] {
@@ -487,6 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterRow{"SortedObjectsReordered", SortedObjectsReordered},
                     // A batch: the removals and additions made before the failed write stay, and were told.
                     SetterRow{"ObjectListReplaced", ObjectListReplaced, WritesDoneStay | NoticeWhatever},
+                    // Each object of the batch on its own: nothing is left of the one whose write failed.
+                    SetterRow{"ObjectListMasked", ObjectListMasked, AnswersNothing},
                     // The alias setter has no result: a failed write simply leaves the name.
                     SetterRow{"FilterRenamed", FilterRenamed, AnswersNothing},
                     SetterRow{"ViewFilterReplaced", ViewFilterReplaced},
