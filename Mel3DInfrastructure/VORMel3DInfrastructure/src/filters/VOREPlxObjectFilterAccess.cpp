@@ -1,5 +1,6 @@
 #include "VOREPlxObjectFilterAccess.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -521,6 +522,12 @@ HRESULT VOREPlxObjectFilterAccess::GetObjectMatrix(VOR4x4Matrix& oMatrix) {
   VOR4x4Matrix().GetMatrix(elements);
   for (int i = 0; i < 16; ++i)
     if (FAILED(access->GetDouble(key, elements[i], i + 1))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+  // A value that is not a number is corrupt: the caller's matrix stays as it was.
+  for (double element : elements)
+    if (!std::isfinite(element)) {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
