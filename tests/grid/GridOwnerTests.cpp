@@ -3,8 +3,26 @@
 #include "GridTestSupport.h"
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
+#include "VORIMelPosition3D.h"
 #include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
+
+// A view-plane object whose plane was made of parallel directions.
+class VORTestBentPosition : public VORIMelPosition3D {
+  VOR_DECLARE_CLASS(VORTestBentPosition)
+ public:
+  static VORBaseUnknown_var Create() {
+    VORBaseUnknown_var position;
+    position.Attach(new VORTestBentPosition());
+    return position;
+  }
+  HRESULT GetPositionPlane(VORMathPlane*& oPlane) override {
+    oPlane = new VORMathPlane(VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0));
+    return S_OK;
+  }
+  HRESULT SetPositionPlane(const VORMathPlane&) override { return E_NOTIMPL; }
+};
+VOR_IMPLEMENT_CLASS(VORTestBentPosition, Implementation, VORIMelPosition3D)
 
 namespace {
 class GridOwner : public GridTest {
@@ -140,6 +158,20 @@ TEST_F(GridOwner, Planes) {
   ASSERT_EQ(S_OK, gridOwner->SetWOS(CartesianWOS(yz)));
   ASSERT_EQ(S_OK, gridOwner->GetWOSPlane(plane));
   ExpectSamePlane(yz, plane);
+}
+
+TEST_F(GridOwner, PlanesOfParallelDirectionsAreRefusedAndTheOutputKept) {
+  host->viewPlaneObject = VORTestBentPosition::Create();
+  const VORMathPlane yz = PlaneOf(VORMathPoint(1, 2, 3), VORMathVector(0, 1, 0), VORMathVector(0, 0, 1));
+  VORMathPlane plane = yz;
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetViewPlane(plane));
+  ExpectSamePlane(yz, plane);
+  EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  ASSERT_EQ(S_OK, gridOwner->SetWOS(WOSWithGrid(VORHostWorkingSupport::CartesianGrid(
+                      VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0)))));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetWOSPlane(plane));
+  ExpectSamePlane(yz, plane);
+  host->viewPlaneObject = nullptr;
 }
 
 TEST_F(GridOwner, EnabledOnlyWithAWOSTheHostAccepts) {

@@ -189,6 +189,11 @@ HRESULT VOREMelBansenOwner::GetViewPlane(VORMathPlane& oPlane) {
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
   }
+  if (!plane->IsValid()) {
+    delete plane;
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   oPlane = *plane;
   delete plane;
   return S_OK;
