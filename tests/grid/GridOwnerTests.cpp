@@ -4,6 +4,7 @@
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
 #include "VORIMelPosition3D.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
 
@@ -172,6 +173,37 @@ TEST_F(GridOwner, PlanesOfParallelDirectionsAreRefusedAndTheOutputKept) {
   EXPECT_EQ(E_UNEXPECTED, gridOwner->GetWOSPlane(plane));
   ExpectSamePlane(yz, plane);
   host->viewPlaneObject = nullptr;
+}
+
+TEST_F(GridOwner, ADeletedViewTellsOnceAndThenRefusesEverything) {
+  ASSERT_EQ(S_OK, gridOwner->SetWOS(CartesianWOS(xy)));
+  VORBaseUnknown_var grid = owner->GetBansen();
+  VORIMelBansenProperties_var properties(view);
+  ASSERT_EQ(S_OK, properties->SetHLabelPosition(1));
+  observer->notices.clear();
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(view));
+  EXPECT_EQ(std::vector<VORTestOwnerObserver::Notice>{Notice(2)}, observer->notices);
+  observer->notices.clear();
+  log.Clear();
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->SetBansenShowMode(true));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->UpdateBansen());
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->MoveBansen(VORIMelBansenOwner::BansenTransfoKind(0)));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->RemoveWOS());
+  EXPECT_EQ(E_UNEXPECTED, properties->SetHLabelPosition(2));
+  EXPECT_EQ(E_UNEXPECTED, properties->Set2DBox(VORMathPoint2D(0, 0), VORMathPoint2D(1, 1)));
+  int position = 7;
+  EXPECT_EQ(E_UNEXPECTED, properties->GetHLabelPosition(position));
+  EXPECT_EQ(7, position);
+  EXPECT_FALSE(gridOwner->IsBansenEnabled());
+  EXPECT_FALSE(gridOwner->GetBansenShowMode());
+  VORMathPlane plane;
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetViewPlane(plane));
+  EXPECT_TRUE(log.Saw("NULL handler"));
+  EXPECT_TRUE(observer->notices.empty());
+  // The grid was written no more.
+  int stored = 0;
+  VORMelAttrAccessToolbox::GetInteger(grid, "HLabelPosition", stored);
+  EXPECT_EQ(2, stored);
 }
 
 TEST_F(GridOwner, EnabledOnlyWithAWOSTheHostAccepts) {
