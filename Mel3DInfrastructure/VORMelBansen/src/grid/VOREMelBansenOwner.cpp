@@ -81,8 +81,9 @@ void VOREMelBansenOwner::OnViewDeleted() {
   if (_viewDeleted) return;
   if (_deleteCallback && _deleteSubscriber) RemoveCallback(_deleteSubscriber, GetImpl(0), _deleteCallback);
   _deleteCallback = 0;
+  // The grid of a deleted view is shown no more, and the window recomputes without it.
+  if (VORIMelBansenOwnerPriv_var adapter = VORIMelBansenOwnerPriv_var(this)) adapter->HideBansen();
   _viewDeleted = true;
-  // The window hides the grid of a view that no longer answers for one.
   _Notify(WOSRemoved);
 }
 
