@@ -38,6 +38,9 @@ class VOR_EXPORT VOREViewVisuFilterAdapter : public VORIPlxViewVisuFilter {
   typedef HRESULT (VORIPlxViewVisuFilterListener::*ListenerMethod)(VORBaseUnknown*, VORBaseUnknown*);
   HRESULT _Fire(const char* iName, ListenerMethod iMethod, VORBaseUnknown* iFilter);
 
-  // Exists only while there is a listener.
+  void _DropEmptyRegistry();
+
+  // Exists only while there is a listener or a dispatch.
   VORMelObservable* _listeners = nullptr;
+  int _dispatching = 0;
 };

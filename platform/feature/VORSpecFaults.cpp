@@ -32,6 +32,10 @@ struct Faults {
   std::map<std::pair<const VORBaseUnknown*, std::string>, Fault> table;
   // Lets every access of a run without faults skip the lock.
   std::atomic<bool> any{false};
+  // The count of every write: on or off, how many so far, and which one fails.
+  bool counting = false;
+  int counted = 0;
+  int failNth = 0;
 };
 
 Faults& TheFaults() {
@@ -76,16 +80,40 @@ void VORSpecFaults::FailWrites(VORBaseUnknown* iFeature, const char* iName, int 
   Set(iFeature, iName, iCount, iAfter, false);
 }
 
+void VORSpecFaults::CountWrites(int iFailNth) {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.counting = true;
+  f.counted = 0;
+  f.failNth = iFailNth > 0 ? iFailNth : 0;
+  f.any = true;
+}
+
+int VORSpecFaults::WritesCounted() {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  return f.counted;
+}
+
 void VORSpecFaults::Clear() {
   Faults& f = TheFaults();
   std::lock_guard<std::mutex> lock(f.mutex);
   f.table.clear();
+  f.counting = false;
+  f.counted = 0;
+  f.failNth = 0;
   f.any = false;
 }
 
 bool VORSpecFaults::_TakeRead(const VORBaseUnknown* iFeature, const char* iName) { return Take(iFeature, iName, true); }
 
 bool VORSpecFaults::_TakeWrite(const VORBaseUnknown* iFeature, const char* iName) {
+  Faults& f = TheFaults();
+  if (!f.any.load(std::memory_order_relaxed)) return false;
+  {
+    std::lock_guard<std::mutex> lock(f.mutex);
+    if (f.counting && ++f.counted == f.failNth) return true;
+  }
   return Take(iFeature, iName, false);
 }
 
@@ -95,5 +123,5 @@ void VORSpecFaults::_Forget(const VORBaseUnknown* iFeature) {
   std::lock_guard<std::mutex> lock(f.mutex);
   for (auto it = f.table.begin(); it != f.table.end();)
     it = it->first.first == iFeature ? f.table.erase(it) : std::next(it);
-  f.any = !f.table.empty();
+  f.any = !f.table.empty() || f.counting;
 }

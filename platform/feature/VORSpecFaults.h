@@ -8,6 +8,11 @@ class VOR_EXPORT VORSpecFaults {
   // E_FAIL; -1 for all of them, 0 to drop the fault. A null name stands for every attribute of the feature.
   static void FailReads(VORBaseUnknown* iFeature, const char* iName, int iCount = -1, int iAfter = 0);
   static void FailWrites(VORBaseUnknown* iFeature, const char* iName, int iCount = -1, int iAfter = 0);
+  // Counts every attribute write of every feature from now on; the iFailNth of them (1-based, 0 for none) answers
+  // E_FAIL. Clear stops the count.
+  static void CountWrites(int iFailNth = 0);
+  // The writes counted since CountWrites, the failed one included.
+  static int WritesCounted();
   static void Clear();
   // Consumes one fault if one is set; used by the modeler itself.
   static bool _TakeRead(const VORBaseUnknown* iFeature, const char* iName);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <string>
+#include <variant>
 #include <type_traits>
 
 #include "VOREventSubscriber.h"
@@ -563,4 +566,56 @@ void VORSpecObjectImpl::_CopyValuesFrom(const VORSpecObjectImpl& iOriginal) {
     for (const VORBaseUnknown_var& entry : std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]))
       Target(entry)->_AddBackReference(this, slot);
   }
+}
+
+namespace {
+std::string DescribeHandle(const VORBaseUnknown* iObject) {
+  if (!iObject) return "none";
+  const VORSpecObjectImpl* feature = VORSpecObjectImpl::_From(iObject);
+  if (!feature) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "object@%p", static_cast<const void*>(iObject->GetImpl()));
+    return buffer;
+  }
+  return feature->_IsDeleted() ? "deleted" : "#" + std::to_string(feature->_Serial());
+}
+
+struct EntriesText {
+  std::string& text;
+  void operator()(const VORSpecIntegers& iEntries) const {
+    for (int entry : iEntries) text += " " + std::to_string(entry);
+  }
+  void operator()(const VORSpecDoubles& iEntries) const {
+    char buffer[32];
+    for (double entry : iEntries) {
+      std::snprintf(buffer, sizeof buffer, " %.17g", entry);
+      text += buffer;
+    }
+  }
+  void operator()(const VORSpecBooleans& iEntries) const {
+    for (char entry : iEntries) text += entry ? " true" : " false";
+  }
+  void operator()(const VORSpecStrings& iEntries) const {
+    for (const std::string& entry : iEntries) text += " \"" + entry + "\"";
+  }
+  void operator()(const VORSpecHandles& iEntries) const {
+    for (const VORBaseUnknown_var& entry : iEntries) text += " " + DescribeHandle(entry._raw());
+  }
+  void operator()(const VORSpecWeakLinks& iEntries) const {
+    for (const VORBaseUnknown_WR& entry : iEntries) {
+      VORBaseUnknown_var target = entry.Get();
+      text += " ->" + (target ? DescribeHandle(target._raw()) : std::string("gone"));
+    }
+  }
+};
+}  // namespace
+
+std::string VORSpecObjectImpl::_Describe() const {
+  std::string text = "#" + std::to_string(_serial) + " " + _startup->Type() + " \"" + _name.Std() + "\"\n";
+  for (int slot = 0; slot < static_cast<int>(_values.size()); ++slot) {
+    text += "  " + _startup->SlotAt(slot).name + ":";
+    std::visit(EntriesText{text}, _values[static_cast<std::size_t>(slot)]);
+    text += "\n";
+  }
+  return text;
 }

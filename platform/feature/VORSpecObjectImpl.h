@@ -2,6 +2,7 @@
 // it (so that deleting it touches only them), and answers VORISpecObject, VORISpecEvents and VORILinkableObject
 // through member facets that share its count and identity.
 #pragma once
+#include <string>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -78,6 +79,8 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
 
   // The body of DeleteSpec: the delete event, then out of every holder and the container, attributes emptied.
   HRESULT _Delete();
+  // Every attribute and its entries as text, for tests that compare stored states.
+  std::string _Describe() const;
   // A copy of every value of a feature of the same startup (SimpleClone).
   void _CopyValuesFrom(const VORSpecObjectImpl& iOriginal);
 

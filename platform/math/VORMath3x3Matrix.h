@@ -38,6 +38,8 @@ class VOR_EXPORT VORMath3x3Matrix {
   int Inverse(VORMath3x3Matrix& oInverse) const;
   // Columns of length 1 and orthogonal to each other, within the tolerance (direct or not).
   bool IsIsometry(double iTolerance = 1e-9) const;
+  // An isometry that keeps the orientation: no mirror.
+  bool IsRotation(double iTolerance = 1e-9) const { return IsIsometry(iTolerance) && Determinant() > 0; }
   bool IsIdentity(double iTolerance = 0.0) const;
   bool IsFinite() const;
 

@@ -76,6 +76,9 @@ TEST(ClipPlane, BadIdsOffsetsAndPlanesLeaveTheOutputAlone) {
       {"offset overflowing", VORMathPlane(VORMathPoint(1e308, 0, 0), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)),
        0, 1e308, E_UNEXPECTED, "BOOL IS FALSE"},
       {"base origin NaN", nanPlane, 6, 1, E_UNEXPECTED, "BOOL IS FALSE"},
+      {"base of parallel directions",
+       VORMathPlane(VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0)), 4, 0, E_UNEXPECTED,
+       "BOOL IS FALSE"},
   };
   for (const auto& c : cases) {
     log.Clear();

@@ -88,7 +88,9 @@ TEST_F(ScissorFilterTest, ACorruptProfileOrPlaneGivesNoScissor) {
       {"circle of negative radius", {1, 2, -3}, kViewPlane, "ON POINTER"},
       {"circle beyond float", {1e39, 2, 3}, kViewPlane, "ON POINTER"},
       {"view plane with NaN", {1, 2, 3},
-       VORMathPlane(VORMathPoint(NAN, 0, 0), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), "ON POINTER"},
+       VORMathPlane(VORMathPoint(NAN, 0, 0), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), "BOOL IS FALSE"},
+      {"view plane of parallel directions", {1, 2, 3},
+       VORMathPlane(VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0)), "BOOL IS FALSE"},
   };
   StoreInteger("ClipMode", 1);
   for (const auto& c : cases) {

@@ -119,6 +119,36 @@ INSTANTIATE_TEST_SUITE_P(States, RefreshVisuTest,
                                          RefreshCase{"InactiveWithBreakout", false, true, {}}),
                          [](const testing::TestParamInfo<RefreshCase>& iInfo) { return std::string(iInfo.param.name); });
 
+struct RefusedSwitchCase {
+  const char* name;
+  bool active;
+  int refuseCall, refusals;
+  HRESULT answer;
+  bool activeAfter;
+};
+
+class RefusedSwitchTest : public Clipping3DTest, public testing::WithParamInterface<RefusedSwitchCase> {};
+
+TEST_P(RefusedSwitchTest, TheActivationComesBackOrTheCallerIsTold) {
+  const RefusedSwitchCase& c = GetParam();
+  VORBaseUnknown_var clipping = NewFeature(kClippingType);
+  VORTest3DClipping* recorder = VORTest3DClipping::Of(clipping);
+  recorder->active = c.active;
+  recorder->refuseCall = c.refuseCall;
+  recorder->refusals = c.refusals;
+  EXPECT_EQ(c.answer, VORMel3DClippingToolbox::RefreshVisu(VORIMel3DClipping_var(clipping._raw())));
+  EXPECT_EQ(c.activeAfter, recorder->active);
+  EXPECT_EQ(c.answer != S_OK, log.Saw("BOOL IS FALSE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RefusedSwitchTest,
+    testing::Values(RefusedSwitchCase{"FirstRefused", true, 1, 1, S_OK, true},
+                    RefusedSwitchCase{"SecondRefusedOnce", true, 2, 1, E_UNEXPECTED, true},
+                    RefusedSwitchCase{"SecondRefusedForGood", true, 2, 2, E_UNEXPECTED, false},
+                    RefusedSwitchCase{"SecondRefusedWhenInactive", false, 2, 1, E_UNEXPECTED, false}),
+    [](const testing::TestParamInfo<RefusedSwitchCase>& iInfo) { return std::string(iInfo.param.name); });
+
 TEST_F(Clipping3DTest, RefreshVisuOfNothingFails) {
   EXPECT_EQ(E_UNEXPECTED, VORMel3DClippingToolbox::RefreshVisu(nullptr));
   EXPECT_TRUE(log.Saw("ON POINTER : NULL handler"));

@@ -73,6 +73,11 @@ class VORTest3DClipping : public VORIMel3DClipping {
   static VORTest3DClipping* Of(const VORBaseUnknown_var& iClipping);
   HRESULT SetActivation(bool iActive) override {
     if (iActive && breakoutActive) return E_FAIL;
+    if (refusals > 0 && ++calls == refuseCall) {
+      --refusals;
+      refuseCall += 1;
+      return E_UNEXPECTED;
+    }
     if (iActive != active) switches.push_back(iActive);
     active = iActive;
     return S_OK;
@@ -96,6 +101,8 @@ class VORTest3DClipping : public VORIMel3DClipping {
 
   bool active = false;
   bool breakoutActive = false;
+  // The call (1-based) from which `refusals` calls in a row are refused.
+  int refuseCall = 0, refusals = 0, calls = 0;
   std::vector<bool> switches;
 };
 

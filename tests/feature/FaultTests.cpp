@@ -3,7 +3,9 @@
 
 #include "VORFeatureTest.h"
 #include "VORMelAttrAccessToolbox.h"
+#include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
+#include "VORSpecSnapshot.h"
 #include "VORTestLinkable.h"
 
 class FaultTest : public VORFeatureTest {
@@ -133,4 +135,37 @@ TEST_F(FaultTest, AFaultWithoutNameHitsEveryAccessOfItsKind) {
   EXPECT_EQ(1, a->GetListSize(k("Refs")));
   EXPECT_EQ(1, a->LocateSpecObject(k("Refs"), target));
   EXPECT_EQ(1, a->HasLink(k("Link")));
+}
+
+TEST_F(FaultTest, CountedWritesOfEveryFeatureFailAtTheChosenOne) {
+  VORISpecAttrKey_var count = Key(feature, "Count");
+  VORSpecFaults::CountWrites(3);
+  EXPECT_EQ(S_OK, access->SetInteger(count, 1));
+  EXPECT_EQ(S_OK, VORISpecAttrAccess_var(other)->SetInteger(count, 2));
+  EXPECT_EQ(E_FAIL, access->SetInteger(count, 3));
+  EXPECT_EQ(S_OK, access->SetInteger(count, 4));
+  // Reads and refused writes are not counted.
+  int value = 0;
+  access->GetInteger(count, value);
+  EXPECT_EQ(E_FAIL, access->SetDouble(count, 1.0));
+  EXPECT_EQ(4, VORSpecFaults::WritesCounted());
+  VORSpecFaults::Clear();
+  EXPECT_EQ(0, VORSpecFaults::WritesCounted());
+  EXPECT_EQ(4, ReadCount(feature));
+}
+
+TEST_F(FaultTest, ASnapshotShowsEveryStoredEntryAndEveryFeature) {
+  const std::string empty = VORSpecSnapshot::Of(container);
+  EXPECT_NE(std::string::npos, empty.find("TestOwner")) << empty;
+  ASSERT_EQ(S_OK, access->SetInteger(Key(feature, "Count"), 5));
+  const std::string counted = VORSpecSnapshot::Of(container);
+  EXPECT_NE(empty, counted);
+  EXPECT_NE(std::string::npos, counted.find("Count: 5")) << counted;
+  ASSERT_EQ(S_OK, access->SetSpecObject(Key(feature, "Single"), other));
+  EXPECT_NE(counted, VORSpecSnapshot::Of(container));
+  VORBaseUnknown_var third = Make("TestOwner");
+  const std::string more = VORSpecSnapshot::Of(container);
+  VORMelProtectedServices::DeleteSpec(third);
+  EXPECT_NE(more, VORSpecSnapshot::Of(container));
+  EXPECT_TRUE(VORSpecSnapshot::Of(feature).empty());
 }

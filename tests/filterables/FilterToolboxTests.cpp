@@ -240,3 +240,22 @@ TEST_F(FilterToolboxTest, CleaningRemovesOnlyTheInvalidObjects) {
   EXPECT_EQ(E_UNEXPECTED, VORMelFilterToolbox::CleanFilter(nullptr));
   EXPECT_EQ(E_UNEXPECTED, VORMelFilterToolbox::CleanFilter(good));
 }
+
+TEST_F(FilterToolboxTest, CleaningDeletesARecordThatLostItsObject) {
+  VORBaseUnknown_var good = NewObject("Good");
+  ASSERT_EQ(S_OK, access->SetFilterInfo(good, VORIPlxVisuFilterAccess::FilterFlag0, true));
+  VORBaseUnknown_var record = VORPlxFilterFactoryPrivateToolbox::CreateObjectFilterPlx(filter, NewObject("Lost"));
+  VORMelAttrAccessToolbox::UnsetExternalLink(record, "FilteredObject");
+  VORIPlxVisuFilterAccessListener_var listener = VORTestFilterListener::Create();
+  access->AddListener(listener);
+
+  EXPECT_EQ(S_OK, VORMelFilterToolbox::CleanFilter(filter));
+  EXPECT_TRUE(record->IsNull());
+  unsigned int count = 0;
+  access->GetObjectCount(count);
+  EXPECT_EQ(1u, count);
+  EXPECT_TRUE(RecordOf(good));
+  // Nobody can be told of an object that is gone.
+  EXPECT_TRUE(VORTestFilterListener::From(listener)->notices.empty());
+  access->RemoveListener(listener);
+}

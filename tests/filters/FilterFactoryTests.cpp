@@ -1,7 +1,9 @@
 // A filter owner's list of filters: creation, positions, reordering and the observers' notices.
 #include "FilterTestSupport.h"
 #include "VORHostVisuFilterFactoryAdapter.h"
+#include "VORIContainer.h"
 #include "VORIFiltersObserver.h"
+#include "VORSpecFaults.h"
 #include "VORIPlxVisuFilterFactory.h"
 
 // Records each notice of a filter owner as "added N", "deleted N v" or "reordered N N ...", N the filter's
@@ -191,6 +193,21 @@ TEST_F(FilterFactoryTest, AnOwnerWithoutTheListKeepsNoStrayFilter) {
   EXPECT_TRUE(log.Saw("GetAttrKey FilterList FAILED"));
   EXPECT_EQ(S_FALSE, VORHostVisuFilterFactoryAdapter::From(bare)->ReorderFilters(VORListValVORBaseUnknown_var()));
   bareFactory->RemoveFiltersListener(observed);
+}
+
+TEST_F(FilterFactoryTest, AFilterThatCannotBeAppendedGoesAgainUntold) {
+  VORIContainer_var container(layout.Container());
+  const int before = container->FeatureCount();
+  VORSpecFaults::FailWrites(owner, "FilterList");
+  void* out = &out;
+  EXPECT_EQ(E_UNEXPECTED, factory->CreateFilter(VORIPlxVisuFilterAccess::ClassId(), &out, VORPlxDisplayingMode));
+  VORSpecFaults::Clear();
+  EXPECT_EQ(nullptr, out);
+  EXPECT_EQ(before, container->FeatureCount());
+  EXPECT_TRUE(recorder->notices.empty());
+  unsigned int count = 9;
+  EXPECT_EQ(S_OK, factory->GetFilterCount(count));
+  EXPECT_EQ(0u, count);
 }
 
 TEST_F(FilterFactoryTest, ObserversOfTheWrongKindAreSkipped) {

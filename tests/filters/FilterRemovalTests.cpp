@@ -1,6 +1,7 @@
 // The name of a filter, its removal from the views that show it, and the list of its objects.
 #include "LifeCycleObject.h"
 #include "VORIAlias.h"
+#include "VORIContainer.h"
 #include "VORISpecObject.h"
 #include "VORIUnknownList.h"
 #include "ViewFilterTestSupport.h"
@@ -64,6 +65,23 @@ TEST_F(FilterRemovalTest, RemovingDetachesEveryViewThatShowsTheFilter) {
   EXPECT_TRUE(ShownBy(third) && ShownBy(third)->IsEqual(other));
   // The view was told before the feature went, so its listeners still met a live filter.
   EXPECT_EQ((std::vector<std::string>{"before-remove A", "after-remove A"}), recorder->notices);
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_F(FilterRemovalTest, RemovingDeletesTheFiltersRecords) {
+  VORBaseUnknown_var held = Held("Held"), sorted = NewObject("Sorted");
+  ASSERT_EQ(S_OK, access->AddSortedFilterable(sorted, 0));
+  VORBaseUnknown_var heldRecord(RecordOf(held)), sortedRecord(RecordOf(sorted));
+  ASSERT_TRUE(heldRecord && sortedRecord);
+  VORIContainer_var container(layout.Container());
+  const int before = container->FeatureCount();
+
+  LifeCycleObject_var(filter)->remove();
+  EXPECT_TRUE(filter->IsNull());
+  EXPECT_TRUE(heldRecord->IsNull());
+  EXPECT_TRUE(sortedRecord->IsNull());
+  EXPECT_EQ(before - 3, container->FeatureCount());
+  EXPECT_FALSE(held->IsNull());
   EXPECT_TRUE(log.Assertions().empty());
 }
 

@@ -1,8 +1,40 @@
 // The link of a view to its filter: what is stored, what is refused and the order of the notices.
 #include "ViewFilterTestSupport.h"
+#include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
 
 VOR_IMPLEMENT_CLASS(VORTestViewFilterListener, Implementation, VORIPlxViewVisuFilterListener)
+
+// Answers the filter interface without being a filter feature.
+class VORTestFakeFilterAccess : public VORIPlxVisuFilterAccess {
+  VOR_DECLARE_CLASS(VORTestFakeFilterAccess)
+ public:
+  VORPlxFilterMode GetMode() override { return VORPlxDisplayingMode; }
+  HRESULT GetFilterInfo(VORBaseUnknown*, FilterType, bool&) override { return E_FAIL; }
+  HRESULT SetFilterInfo(VORBaseUnknown*, FilterType, bool) override { return E_FAIL; }
+  HRESULT RemoveObjectList(VORIUnknownList*) override { return E_FAIL; }
+  HRESULT GetObjectCount(unsigned int&) override { return E_FAIL; }
+  VORBaseUnknown_var GetObject(unsigned int, int&, int&) override { return nullptr; }
+  HRESULT GetObject(unsigned int, const IID&, void**) override { return E_FAIL; }
+  HRESULT AddListener(VORBaseUnknown*) override { return E_FAIL; }
+  HRESULT RemoveListener(VORBaseUnknown*) override { return E_FAIL; }
+  HRESULT GetFilterSpec(const IID&, void**) override { return E_FAIL; }
+  HRESULT IsCaptureFree() override { return E_FAIL; }
+  void LockDispatchEvents() override {}
+  void UnlockDispatchEvents() override {}
+  void DispatchRefresh() override {}
+  HRESULT AddSortedFilterable(const VORBaseUnknown_var&, int) override { return E_FAIL; }
+  HRESULT GetSortedFilterableList(VORListValVORBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT GetSortedFilterableIndex(const VORBaseUnknown_var&, int&) override { return E_FAIL; }
+  HRESULT ReorderSortedFilterable(int, int) override { return E_FAIL; }
+  HRESULT SetFilterColor(VORBaseUnknown*, int, int, int, unsigned char) override { return E_FAIL; }
+  HRESULT SetFilterTransparency(VORBaseUnknown*, int, unsigned char) override { return E_FAIL; }
+  HRESULT GetFilterColor(VORBaseUnknown*, int&, int&, int&, unsigned char&) override { return E_FAIL; }
+  HRESULT GetFilterTransparency(VORBaseUnknown*, int&, unsigned char&) override { return E_FAIL; }
+  HRESULT SetFilterMatrix(VORBaseUnknown*, VOR4x4Matrix) override { return E_FAIL; }
+  HRESULT GetFilterMatrix(VORBaseUnknown*, VOR4x4Matrix&) override { return E_FAIL; }
+};
+VOR_IMPLEMENT_CLASS(VORTestFakeFilterAccess, Implementation, VORIPlxVisuFilterAccess)
 
 namespace {
 
@@ -109,16 +141,30 @@ TEST_F(ViewFilterLinkTest, RefusedFiltersChangeNothing) {
   EXPECT_TRUE(Stored()->IsEqual(filter));
 }
 
-TEST_F(ViewFilterLinkTest, AFailedWriteSendsNoAfterNotice) {
+TEST_F(ViewFilterLinkTest, AFailedWriteKeepsTheFilterAndSendsNoAfterNotice) {
   ASSERT_EQ(S_OK, link->SetFilter(filter));
   recorder->notices.clear();
-  // The unset goes through, the new reference is refused.
-  VORSpecFaults::FailWrites(view, "VisuFilter", 1, 1);
+  VORSpecFaults::FailWrites(view, "VisuFilter", 1);
   EXPECT_EQ(E_UNEXPECTED, link->SetFilter(other));
   VORSpecFaults::Clear();
   EXPECT_EQ((std::vector<std::string>{"before-remove A", "before-add B"}), recorder->notices);
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
-  EXPECT_FALSE(Stored());
+  EXPECT_TRUE(Stored()->IsEqual(filter));
+}
+
+TEST_F(ViewFilterLinkTest, ADeletedFilterOrOneThatIsNoFeatureIsRefusedAndTheFilterKept) {
+  ASSERT_EQ(S_OK, link->SetFilter(filter));
+  recorder->notices.clear();
+  VORMelProtectedServices::DeleteSpec(other);
+  EXPECT_EQ(E_UNEXPECTED, link->SetFilter(other));
+  EXPECT_TRUE(log.Saw("NULL handler"));
+  log.Clear();
+  VORBaseUnknown_var fake;
+  fake.Attach(new VORTestFakeFilterAccess());
+  EXPECT_EQ(E_UNEXPECTED, link->SetFilter(fake));
+  EXPECT_TRUE(log.Saw("NULL handler"));
+  EXPECT_TRUE(recorder->notices.empty());
+  EXPECT_TRUE(Stored()->IsEqual(filter));
 }
 
 TEST_F(ViewFilterLinkTest, UpdateTellsOnlyAboutAnExistingFilter) {

@@ -92,6 +92,8 @@ TEST(ViewBoxComponent, SettersRefuseBadValuesWithTheirCodesAndLeaveTheBox) {
        E_UNEXPECTED, "BOOL IS FALSE"},
       {"axis not a number", [](VORIMelViewBox* b) { return b->SetViewBoxAxis(VORMath3x3Matrix(kNaN, 0, 0, 0, 1, 0, 0, 0, 1)); },
        E_UNEXPECTED, "BOOL IS FALSE"},
+      {"axis mirrored", [](VORIMelViewBox* b) { return b->SetViewBoxAxis(VORMath3x3Matrix(1, 0, 0, 0, 1, 0, 0, 0, -1)); },
+       E_UNEXPECTED, "BOOL IS FALSE"},
       {"views on one axis", [](VORIMelViewBox* b) { return b->SetViewBoxRefViews(NuvViewType1, NuvViewType6); }, E_UNEXPECTED,
        "BOOL IS FALSE"},
       {"isometric primary", [](VORIMelViewBox* b) { return b->SetViewBoxRefViews(NuvViewTypeIsometric, NuvViewType4); },
@@ -159,6 +161,7 @@ TEST(ViewBoxComponent, TheToolboxRefusesComponentsWhoseFieldsCannotBeReadOrMakeN
     std::function<void(FramingFakeViewBox&)> spoil;
   } cases[] = {
       {"axis not an isometry", [](FramingFakeViewBox& b) { b.axis = VORMath3x3Matrix(1, 0, 0, 0, 1, 0, 0, 0, 3); }},
+      {"axis mirrored", [](FramingFakeViewBox& b) { b.axis = VORMath3x3Matrix(0, 1, 0, 1, 0, 0, 0, 0, 1); }},
       {"negative dimension", [](FramingFakeViewBox& b) { b.dims[2] = -1; }},
       {"dimension not a number", [](FramingFakeViewBox& b) { b.dims[0] = kNaN; }},
       {"primary 0", [](FramingFakeViewBox& b) { b.primary = 0; }},

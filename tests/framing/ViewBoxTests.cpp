@@ -116,7 +116,8 @@ TEST(ViewBox, ConstructorsRepairWhatIsInconsistent) {
 
 TEST(ViewBox, AMatrixThatIsNoIsometryOrAPlaneOutOfRangeLeavesTheIdentity) {
   const VORMath3x3Matrix bad[] = {VORMath3x3Matrix(2, 0, 0, 0, 1, 0, 0, 0, 1), VORMath3x3Matrix(1, 1, 0, 0, 1, 0, 0, 0, 1),
-                                  VORMath3x3Matrix(kNaN, 0, 0, 0, 1, 0, 0, 0, 1)};
+                                  VORMath3x3Matrix(kNaN, 0, 0, 0, 1, 0, 0, 0, 1),
+                                  VORMath3x3Matrix(0, 1, 0, 1, 0, 0, 0, 0, 1)};
   for (const VORMath3x3Matrix& m : bad) {
     VORLogCapture log;
     VORMelViewBox box(VORMathPoint(0, 0, 0), 1, 1, 1, NuvViewType1, m, VORMelViewBoxDefs::NuvViewBoxAxisCenter, nullptr);

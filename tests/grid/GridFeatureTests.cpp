@@ -97,20 +97,27 @@ TEST_P(GridFeature, WOSIsSetReplacedAndRemoved) {
   EXPECT_TRUE(log.Assertions().empty());
 }
 
-TEST_P(GridFeature, WOSOfTheWrongKindLeavesNone) {
-  ASSERT_EQ(S_OK, grid->SetWOS(AsWOS(CartesianWOS(xy))));
-  // A support of the document for an external grid, a descriptor for a grid of the document... or neither.
+TEST_P(GridFeature, RefusedOrFailedWOSKeepsTheCurrentOne) {
+  VORBaseUnknown_var current = CartesianWOS(xy);
+  ASSERT_EQ(S_OK, grid->SetWOS(AsWOS(current)));
+  VORBaseUnknown_var before = grid->GetWOS(false);
+  // A support of the document for an external grid, a descriptor for a grid of the document.
   VORBaseUnknown_var wrong = External() ? CartesianWOS(xy) : Descriptor(CartesianWOS(xy));
   EXPECT_EQ(E_UNEXPECTED, grid->SetWOS(wrong));
-  EXPECT_FALSE(grid->GetWOS(false));
-  EXPECT_FALSE(Valuated("WOS"));
   EXPECT_TRUE(log.Saw("ON POINTER "));
-}
-
-TEST_P(GridFeature, FailedWOSWritesAreReported) {
   VORSpecFaults::FailWrites(grid, "WOS");
   EXPECT_EQ(E_UNEXPECTED, grid->SetWOS(AsWOS(CartesianWOS(xy))));
+  VORSpecFaults::Clear();
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  VORBaseUnknown_var after = grid->GetWOS(true);
+  ASSERT_TRUE(after);
+  if (External()) {
+    VORBaseUnknown_var leaf;
+    PLMIOmbVirtualObjectDescriptor_var(after)->GetLeafObject(leaf);
+    EXPECT_TRUE(current->IsEqual(leaf));
+  } else {
+    EXPECT_TRUE(current->IsEqual(after));
+  }
 }
 
 TEST_P(GridFeature, WOSGridOnlyUsableWhenCartesianInBothDirections) {

@@ -6,6 +6,7 @@
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
 #include "VORIPlxClipping.h"
+#include "VORMelProtectedServices.h"
 
 namespace {
 class GridObservers : public GridTest {
@@ -51,6 +52,23 @@ TEST_F(GridObservers, EachClippingChangeAsksOneUpdate) {
     changes[i]();
     EXPECT_EQ(std::vector<int>{1}, observer->Kinds()) << "change " << i;
   }
+}
+
+TEST_F(GridObservers, ADeletedGridHearsNothingMore) {
+  VORIPlxClipping_var clipping(view);
+  const int positioningObservers = PositioningObservers();
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    VORBaseUnknown_var grid = EnabledGrid();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(grid));
+  }
+  EXPECT_EQ(positioningObservers, PositioningObservers());
+  EnabledGrid();
+  clipping->SetBackClippingOffset(2);
+  EXPECT_EQ(std::vector<int>{1}, observer->Kinds());
+  observer->notices.clear();
+  Positioning()->Announce(0);
+  EXPECT_EQ(std::vector<int>{4}, observer->Kinds());
 }
 
 TEST_F(GridObservers, PositioningMovesAnEnabledGrid) {

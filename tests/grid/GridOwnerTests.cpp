@@ -3,8 +3,27 @@
 #include "GridTestSupport.h"
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
+#include "VORIMelPosition3D.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
+
+// A view-plane object whose plane was made of parallel directions.
+class VORTestBentPosition : public VORIMelPosition3D {
+  VOR_DECLARE_CLASS(VORTestBentPosition)
+ public:
+  static VORBaseUnknown_var Create() {
+    VORBaseUnknown_var position;
+    position.Attach(new VORTestBentPosition());
+    return position;
+  }
+  HRESULT GetPositionPlane(VORMathPlane*& oPlane) override {
+    oPlane = new VORMathPlane(VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0));
+    return S_OK;
+  }
+  HRESULT SetPositionPlane(const VORMathPlane&) override { return E_NOTIMPL; }
+};
+VOR_IMPLEMENT_CLASS(VORTestBentPosition, Implementation, VORIMelPosition3D)
 
 namespace {
 class GridOwner : public GridTest {
@@ -140,6 +159,51 @@ TEST_F(GridOwner, Planes) {
   ASSERT_EQ(S_OK, gridOwner->SetWOS(CartesianWOS(yz)));
   ASSERT_EQ(S_OK, gridOwner->GetWOSPlane(plane));
   ExpectSamePlane(yz, plane);
+}
+
+TEST_F(GridOwner, PlanesOfParallelDirectionsAreRefusedAndTheOutputKept) {
+  host->viewPlaneObject = VORTestBentPosition::Create();
+  const VORMathPlane yz = PlaneOf(VORMathPoint(1, 2, 3), VORMathVector(0, 1, 0), VORMathVector(0, 0, 1));
+  VORMathPlane plane = yz;
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetViewPlane(plane));
+  ExpectSamePlane(yz, plane);
+  EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  ASSERT_EQ(S_OK, gridOwner->SetWOS(WOSWithGrid(VORHostWorkingSupport::CartesianGrid(
+                      VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0), VORMathVector(2, 0, 0)))));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetWOSPlane(plane));
+  ExpectSamePlane(yz, plane);
+  host->viewPlaneObject = nullptr;
+}
+
+TEST_F(GridOwner, ADeletedViewTellsOnceAndThenRefusesEverything) {
+  ASSERT_EQ(S_OK, gridOwner->SetWOS(CartesianWOS(xy)));
+  VORBaseUnknown_var grid = owner->GetBansen();
+  VORIMelBansenProperties_var properties(view);
+  ASSERT_EQ(S_OK, properties->SetHLabelPosition(1));
+  observer->notices.clear();
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(view));
+  EXPECT_EQ(std::vector<VORTestOwnerObserver::Notice>{Notice(2)}, observer->notices);
+  observer->notices.clear();
+  log.Clear();
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->SetBansenShowMode(true));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->UpdateBansen());
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->MoveBansen(VORIMelBansenOwner::BansenTransfoKind(0)));
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->RemoveWOS());
+  EXPECT_EQ(E_UNEXPECTED, properties->SetHLabelPosition(2));
+  EXPECT_EQ(E_UNEXPECTED, properties->Set2DBox(VORMathPoint2D(0, 0), VORMathPoint2D(1, 1)));
+  int position = 7;
+  EXPECT_EQ(E_UNEXPECTED, properties->GetHLabelPosition(position));
+  EXPECT_EQ(7, position);
+  EXPECT_FALSE(gridOwner->IsBansenEnabled());
+  EXPECT_FALSE(gridOwner->GetBansenShowMode());
+  VORMathPlane plane;
+  EXPECT_EQ(E_UNEXPECTED, gridOwner->GetViewPlane(plane));
+  EXPECT_TRUE(log.Saw("NULL handler"));
+  EXPECT_TRUE(observer->notices.empty());
+  // The grid was written no more.
+  int stored = 0;
+  VORMelAttrAccessToolbox::GetInteger(grid, "HLabelPosition", stored);
+  EXPECT_EQ(2, stored);
 }
 
 TEST_F(GridOwner, EnabledOnlyWithAWOSTheHostAccepts) {

@@ -3,6 +3,7 @@
 #include "VORISpecAttrAccess.h"
 #include "VORISpecObject.h"
 #include "VORMelProtectedServices.h"
+#include "VORSpecFaults.h"
 
 namespace {
 using GridOwnerAdapter = GridTest;
@@ -16,6 +17,8 @@ VORBaseUnknown_var Stored(const VORBaseUnknown_var& iView) {
   attributes->GetSpecObject(key, grid);
   return grid;
 }
+
+int FeatureCount(VORHostDocument* iDocument) { return VORIContainer_var(iDocument->Container())->FeatureCount(); }
 
 TEST_F(GridOwnerAdapter, ViewWithoutGridAnswersNoneSilently) {
   EXPECT_FALSE(owner->GetBansen());
@@ -51,14 +54,28 @@ TEST_F(GridOwnerAdapter, CreatedGridReceivesTheWOS) {
   EXPECT_TRUE(held->IsEqual(wos));
 }
 
-TEST_F(GridOwnerAdapter, GridWhoseWOSIsRefusedStaysStoredWithoutWOS) {
+TEST_F(GridOwnerAdapter, GridWhoseWOSIsRefusedIsNotKept) {
   // A working support of this document is no descriptor: the external grid refuses it.
   host->startupType = "BansenExternalWOS";
+  const int before = FeatureCount(document);
   EXPECT_FALSE(owner->CreateAndStoreBansen(CartesianWOS(xy)));
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
-  VORBaseUnknown_var stored = Stored(view);
-  ASSERT_TRUE(stored);
-  EXPECT_FALSE(VORIMelBansenPriv_var(stored)->GetWOS(false));
+  EXPECT_FALSE(Stored(view));
+  EXPECT_EQ(before + 1, FeatureCount(document));  // the support made for the call
+}
+
+TEST_F(GridOwnerAdapter, AGridThatCannotBeStoredIsNotKept) {
+  const int before = FeatureCount(document);
+  host->attributeName = "NoSuchAttribute";
+  EXPECT_FALSE(owner->CreateAndStoreBansen(nullptr));
+  EXPECT_EQ(before, FeatureCount(document));
+  host->attributeName = "Bansen";
+  VORSpecFaults::FailWrites(view, "Bansen");
+  EXPECT_FALSE(owner->CreateAndStoreBansen(nullptr));
+  VORSpecFaults::Clear();
+  EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  EXPECT_EQ(before, FeatureCount(document));
+  EXPECT_FALSE(Stored(view));
 }
 
 struct HostFault {

@@ -2,6 +2,7 @@
 #include "GridTestSupport.h"
 #include "VORHostGridWindow.h"
 #include "VORIMelBansenOwner.h"
+#include "VORMelProtectedServices.h"
 
 namespace {
 class WindowGrid : public GridTest {
@@ -118,6 +119,21 @@ TEST_F(WindowGrid, RemovedViewIsHiddenAndNoLongerHeard) {
   window->calls.clear();
   VORIMelBansenOwner_var(viewA)->UpdateBansen();
   EXPECT_TRUE(window->calls.empty());
+}
+
+TEST_F(WindowGrid, ADeletedViewsGridIsHiddenAndNoLongerApplied) {
+  Prepare(viewA, true);
+  window->active = viewA;
+  ASSERT_EQ(S_OK, window->AddBansen(viewA));
+  VORHostGridDisplay* display = VORHostGridDisplay::Of(VORIMelBansenOwnerPriv_var(viewA)->GetBansen());
+  ASSERT_NE(nullptr, display);
+  VORBaseUnknown_var grid = VORIMelBansenOwnerPriv_var(viewA)->GetBansen();
+  display->calls.clear();
+  window->calls.clear();
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(viewA));
+  ASSERT_FALSE(display->calls.empty());
+  EXPECT_EQ("hide", display->calls[0]);
+  EXPECT_EQ((Calls{"view grid 0", "window 1"}), window->calls);
 }
 
 TEST_F(WindowGrid, WhatIsNoOwnerIsRefused) {

@@ -46,15 +46,20 @@ TEST(MathMatrix, IsometryTestTable) {
   struct Case {
     VORMath3x3Matrix m;
     bool isometry;
+    bool rotation;
   } cases[] = {
-      {VORMath3x3Matrix(), true},
-      {VORMath3x3Matrix(0, 1, 0, 1, 0, 0, 0, 0, 1), true},  // indirect, still an isometry
-      {VORMath3x3Matrix(VORInvSqrt2, -VORInvSqrt2, 0, VORInvSqrt2, VORInvSqrt2, 0, 0, 0, 1), true},
-      {VORMath3x3Matrix(2, 0, 0, 0, 1, 0, 0, 0, 1), false},
-      {VORMath3x3Matrix(1, 1, 0, 0, 1, 0, 0, 0, 1), false},
-      {VORMath3x3Matrix(NAN, 0, 0, 0, 1, 0, 0, 0, 1), false},
+      {VORMath3x3Matrix(), true, true},
+      {VORMath3x3Matrix(0, 1, 0, 1, 0, 0, 0, 0, 1), true, false},  // indirect, still an isometry
+      {VORMath3x3Matrix(1, 0, 0, 0, 1, 0, 0, 0, -1), true, false},
+      {VORMath3x3Matrix(VORInvSqrt2, -VORInvSqrt2, 0, VORInvSqrt2, VORInvSqrt2, 0, 0, 0, 1), true, true},
+      {VORMath3x3Matrix(2, 0, 0, 0, 1, 0, 0, 0, 1), false, false},
+      {VORMath3x3Matrix(1, 1, 0, 0, 1, 0, 0, 0, 1), false, false},
+      {VORMath3x3Matrix(NAN, 0, 0, 0, 1, 0, 0, 0, 1), false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.isometry, c.m.IsIsometry());
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.isometry, c.m.IsIsometry());
+    EXPECT_EQ(c.rotation, c.m.IsRotation());
+  }
   VORMath3x3Matrix inverse;
   EXPECT_EQ(-1, VORMath3x3Matrix(1, 2, 3, 2, 4, 6, 0, 0, 1).Inverse(inverse));
 }

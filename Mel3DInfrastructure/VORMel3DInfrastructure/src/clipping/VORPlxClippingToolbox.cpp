@@ -31,6 +31,11 @@ VORMathDirectionf ToFloat(const VORMathVector& iVector) { return VORMathDirectio
 }  // namespace
 
 HRESULT VORPlxClippingToolbox::GetPlane(VORMathPlane iBasePlane, int iPlaneId, double iOffset, VORMathPlane& oPlane) {
+  // A plane that could not be made (parallel directions) still holds directions, but not the ones asked for.
+  if (!iBasePlane.IsValid()) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   const VORMathPoint& origin = iBasePlane.GetOrigin();
   const VORMathVector& u = iBasePlane.GetFirstDirection();
   const VORMathVector& v = iBasePlane.GetSecondDirection();
@@ -197,6 +202,12 @@ VORVisFilter* VORPlxClippingToolbox::CreateClippingVisFilter(const VORBaseUnknow
   if (!clipping) return nullptr;
   VORIPlxClipping::ClippingProfileMode mode = VORIPlxClipping::None;
   if (FAILED(clipping->GetClipProfileMode(mode))) {
+    VOR_ASSERT_BOOL();
+    return nullptr;
+  }
+  const bool scissor = mode == VORIPlxClipping::Circle || mode == VORIPlxClipping::Polygon ||
+                       (mode == VORIPlxClipping::Rectangle && iRectangleAsPolygon);
+  if (scissor && !iViewPlane.IsValid()) {
     VOR_ASSERT_BOOL();
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "VOREMel3DClippingBoxObjectDescription.h"
 
+#include <cmath>
+
 #include "VORISpecAttrAccess.h"
 #include "VORISpecAttrKey.h"
 #include "VORSysLog.h"
@@ -55,8 +57,8 @@ HRESULT VOREMel3DClippingBoxObjectDescription::GetBox(VORMathPoint& oP0, VORMath
   if (access->GetListSize(key) != kBoxValues) return E_FAIL;
   double values[kBoxValues] = {};
   for (int i = 0; i < kBoxValues; ++i)
-    if (FAILED(access->GetDouble(key, values[i], i + 1))) {
-      // Half a box is no box: the points stay at the origin.
+    if (FAILED(access->GetDouble(key, values[i], i + 1)) || !std::isfinite(values[i])) {
+      // Half a box, or one with a value that is not a number, is no box: the points stay at the origin.
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }

@@ -175,8 +175,14 @@ HRESULT VORMel3DClippingToolbox::RefreshVisu(const VORIMel3DClipping_var& iClipp
   }
   bool active = iClipping->GetActivation();
   // Each switch that changes the value notifies the observers; a refused first switch changes nothing.
-  iClipping->SetActivation(!active);
-  iClipping->SetActivation(active);
+  if (FAILED(iClipping->SetActivation(!active))) return S_OK;
+  HRESULT result = iClipping->SetActivation(active);
+  if (FAILED(result)) {
+    // The clipping must not stay switched the other way: one more try at its activation, and the caller is told.
+    VOR_ASSERT_BOOL();
+    iClipping->SetActivation(active);
+    return result;
+  }
   return S_OK;
 }
 

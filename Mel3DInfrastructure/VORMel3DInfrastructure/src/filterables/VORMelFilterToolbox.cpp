@@ -16,12 +16,14 @@
 #include "VORIPlxFilterKey.h"
 #include "VORIPlxFilterLinkInfo.h"
 #include "VORIPlxFilterLinkSetInfo.h"
+#include "VORIPlxFilterableAccess.h"
 #include "VORIPlxVisuFilterable.h"
 #include "VORIPlxVisuFilterAccess2.h"
 #include "VORIPlxVisuFilterFactory.h"
 #include "VORIPrdObject.h"
 #include "VORISpecObject.h"
 #include "VORIUnknownList.h"
+#include "VORMelProtectedServices.h"
 #include "VORPathElement.h"
 #include "VORPlxFilterFactoryPrivateToolbox.h"
 #include "VORPlxFilterIterator.h"
@@ -801,6 +803,11 @@ HRESULT VORMelFilterToolbox::CleanFilter(VORBaseUnknown* iFilter) {
   VORBaseUnknown_var object;
   while (iterator->Next(object) == S_OK) {
     if (!object) continue;
+    // A record whose link is broken comes instead of its object: the list removal cannot find it, so it goes here.
+    if (VORIPlxFilterableAccess_var(object)) {
+      VORMelProtectedServices::DeleteSpec(object);
+      continue;
+    }
     list->Add(taken++, object->GetImpl(0));
   }
   if (taken) access->RemoveObjectList(list);

@@ -1,6 +1,11 @@
 #include "VOREFilterPlxLifeCycleObject.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "VORIAlias.h"
+#include "VORIPlxFilterableAccess.h"
+#include "VORMelProtectedServices.h"
 #include "VORIPlxViewVisuFilter.h"
 #include "VORISpecAttrAccess.h"
 #include "VORLists.h"
@@ -14,6 +19,26 @@ VOR_REGISTER_BOA(0037, LifeCycleObject, VOREFilterPlxLifeCycleObject)
 namespace {
 VORTrace s_trace("Plx_FILTER", "", 0, "STDERR", 1024);
 VORTrace* const s_pTrace = &s_trace;
+
+// Every record of the filter's object lists, each once.
+std::vector<VORBaseUnknown_var> Records(VORBaseUnknown* iFilter) {
+  std::vector<VORBaseUnknown_var> records;
+  std::unordered_set<const VORBaseUnknown*> known;
+  VORISpecAttrAccess_var access(iFilter);
+  if (!access) return records;
+  for (const char* name : {"ObjectFilterList", "SortedObjectFilterList"}) {
+    VORISpecAttrKey_var key;
+    key.Attach(access->GetAttrKey(name));
+    VORListValVORBaseUnknown_var list;
+    if (!key || FAILED(access->ListSpecObjects(key, list))) continue;
+    for (int i = 1; i <= list.Size(); ++i) {
+      VORBaseUnknown_var record = list[i];
+      if (!VORIPlxFilterableAccess_var(record)) continue;
+      if (known.insert(record->GetImpl()).second) records.push_back(record);
+    }
+  }
+  return records;
+}
 }  // namespace
 
 void VOREFilterPlxLifeCycleObject::remove(int iForCloseContext) {
@@ -50,5 +75,11 @@ void VOREFilterPlxLifeCycleObject::remove(int iForCloseContext) {
       }
     }
   }
+  // The filter's records would outlive it, each still linking its object: they go with it.
+  std::vector<VORBaseUnknown_var> records;
+  if (!iForCloseContext) records = Records(self);
   VORSpecLifeCycleObjectExt::remove(iForCloseContext);
+  if (!self->IsNull()) return;
+  for (const VORBaseUnknown_var& record : records)
+    if (!record->IsNull()) VORMelProtectedServices::DeleteSpec(record);
 }

@@ -540,6 +540,8 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::_Send(const char* iSender, int iKind,
         if (_listeners[p].Address() == copy[i].Address()) _listeners.RemovePosition(p);
       continue;
     }
+    // A listener removed meanwhile, by another or by itself, is not told any more.
+    if (!_listeners.Locate(live)) continue;
     VORIPlxVisuFilterAccessListener_var listener(live);
     if (!listener) {
       VOR_ASSERT_NULL_HANDLER();
@@ -654,6 +656,11 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::localSetFilterInfo(VORBaseUnknown* iO
   }
   if (FAILED(written)) {
     VOR_ASSERT_BOOL();
+    // A record made for this write alone goes with it.
+    if (created) {
+      _SetSpecForExternalInHT(object, nullptr);
+      VORMelProtectedServices::DeleteSpec(record);
+    }
     return E_UNEXPECTED;
   }
   if (created) FireAddObject(object);
@@ -1297,7 +1304,11 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::SetObjectList(VORIUnknownList* iObjec
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
-  SetObjectListFilterInfo(added, iHint);
+  // An object that could not be added is reported: the batch is not what was asked.
+  if (FAILED(_SetObjectListFilterInfo(added, iHint))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   return S_OK;
 }
 
@@ -1313,15 +1324,20 @@ void VOREFilterPlxVisuFilterAccessBase::GetObjectList(VORIUnknownList* ioObjects
 }
 void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfo(VORIUnknownList* iObjects, VORBaseUnknown* iHint) {
   FILTER_TRACE("SetObjectListFilterInfo");
+  _SetObjectListFilterInfo(iObjects, iHint);
+}
+
+HRESULT VOREFilterPlxVisuFilterAccessBase::_SetObjectListFilterInfo(VORIUnknownList* iObjects, VORBaseUnknown* iHint) {
   if (!iObjects) {
     VOR_ASSERT_NULL_POINTER();
-    return;
+    return E_UNEXPECTED;
   }
   VORBaseUnknown_var context2D, context3D;
   if (FAILED(GetContext(context2D, context3D))) {
     VOR_ASSERT_BOOL();
-    return;
+    return E_UNEXPECTED;
   }
+  HRESULT result = S_OK;
   VORIUnknownList_var filterables = NewUnknownList(), occurrences = NewUnknownList(), links = NewUnknownList();
   SplitList(iObjects, filterables, occurrences);
   ResolveFilterableList(context2D, occurrences, links, iHint);
@@ -1332,9 +1348,13 @@ void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfo(VORIUnknownList*
         VOR_ASSERT_MESSAGE("not a BU");
         continue;
       }
-      localSetFilterInfo(items[i], static_cast<FilterType>(0), 0, 0, 0, 0, 0, FilterInfoFlag, VOR4x4Matrix());
+      // An object that is not filterable is passed over; a record that could not be written is a failure.
+      if (localSetFilterInfo(items[i], static_cast<FilterType>(0), 0, 0, 0, 0, 0, FilterInfoFlag, VOR4x4Matrix()) ==
+          E_UNEXPECTED)
+        result = E_FAIL;
     }
   }
+  return result;
 }
 
 void VOREFilterPlxVisuFilterAccessBase::SetObjectListFilterInfoMasked(VORIUnknownList* iObjects, VORBaseUnknown* iHint,

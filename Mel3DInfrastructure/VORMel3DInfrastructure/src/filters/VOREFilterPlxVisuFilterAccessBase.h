@@ -65,6 +65,8 @@ class VOREFilterPlxVisuFilterAccessBase : public VOREventSubscriber {
   HRESULT SetObjectList(VORIUnknownList* iObjects, VORBaseUnknown* iHint);
   void GetObjectList(VORIUnknownList* ioObjects);
   void SetObjectListFilterInfo(VORIUnknownList* iObjects, VORBaseUnknown* iHint);
+  // The same, answering E_FAIL when the record of an object could not be written.
+  HRESULT _SetObjectListFilterInfo(VORIUnknownList* iObjects, VORBaseUnknown* iHint);
   void SetObjectListFilterInfoMasked(VORIUnknownList* iObjects, VORBaseUnknown* iHint,
                                      const std::vector<unsigned char>& iMask);
   void SetCaptureFree(bool iFree);

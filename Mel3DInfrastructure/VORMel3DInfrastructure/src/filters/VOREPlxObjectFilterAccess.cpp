@@ -1,5 +1,6 @@
 #include "VOREPlxObjectFilterAccess.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "VORISpecObject.h"
 #include "VOROmbCuteUniversalLink.h"
 #include "VOROmbLinkStatusServices.h"
+#include "VORMelProtectedServices.h"
 #include "VOROsmSUHandler.h"
 #include "VORPlxFilterFactoryPrivateToolbox.h"
 #include "VORSpecLinkServices.h"
@@ -65,6 +67,91 @@ void VOREPlxObjectFilterAccess::UnpackColor(int iValue, int& oRed, int& oGreen, 
   oBlue = static_cast<int>((packed >> 8) & 255u);
 }
 
+namespace {
+// Puts a new record into the filter's list and gives it its link and its first flags; false at the first failure.
+bool FillRecord(const VORBaseUnknown_var& iRecord, VORBaseUnknown* iFilter, VORBaseUnknown* iObject,
+                const char* iListName, unsigned int iPosition) {
+  VORISpecAttrAccess_var filterAttributes;
+  VORISpecAttrKey_var listKey;
+  if (!KeyOf(iFilter, iListName, filterAttributes, listKey)) {
+    VOR_ASSERT_NULL_POINTER();
+    return false;
+  }
+  int size = filterAttributes->GetListSize(listKey);
+  HRESULT placed = S_OK;
+  if (iPosition == static_cast<unsigned int>(-1) || static_cast<long long>(iPosition) > size)
+    placed = filterAttributes->SetSpecObject(listKey, iRecord, size + 1);
+  else
+    placed = filterAttributes->InsertSpecObject(listKey, iRecord, static_cast<int>(iPosition));
+  if (FAILED(placed)) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+
+  VORISpecAttrAccess_var attributes(iRecord);
+  if (!attributes) {
+    VOR_ASSERT_NULL_HANDLER();
+    return false;
+  }
+  if (std::strcmp(iListName, "ObjectFilterList") == 0) {
+    VORIPlxFilterLinkInfo_var linkInfo(iObject);
+    if (linkInfo) {
+      VORISpecAttrKey_var key;
+      key.Attach(attributes->GetAttrKey("FilteredASMLink"));
+      if (!key) {
+        VOR_ASSERT_NULL_POINTER();
+        return false;
+      }
+      VORBaseUnknown_var link = linkInfo->GetLinkInfo();
+      PLMIOmbVirtualObjectDescriptor_var descriptor(link);
+      if (!link || !descriptor) {
+        VOR_ASSERT_NULL_HANDLER();
+        return false;
+      }
+      VORBaseUnknown_var universal;
+      VOROmbCuteUniversalLink::Create(descriptor, universal, nullptr, nullptr, nullptr);
+      if (!universal || FAILED(attributes->SetLinkObject(key, universal))) {
+        VOR_ASSERT_BOOL();
+        return false;
+      }
+    } else {
+      VORISpecAttrKey_var key;
+      key.Attach(attributes->GetAttrKey("FilteredObject"));
+      VORILinkableObject_var linkable(iObject);
+      if (!key || !linkable || FAILED(attributes->SetExternalLink(key, linkable))) {
+        VOR_ASSERT_BOOL();
+        return false;
+      }
+    }
+  } else if (std::strcmp(iListName, "SortedObjectFilterList") == 0) {
+    VORISpecAttrKey_var key;
+    key.Attach(attributes->GetAttrKey("FilteredPVSFilter"));
+    VORILinkableObject_var linkable(iObject);
+    if (!key || !linkable || FAILED(attributes->SetExternalLink(key, linkable))) {
+      VOR_ASSERT_BOOL();
+      return false;
+    }
+  } else {
+    VOR_ASSERT_MESSAGE("Bad iAttrName");
+    return false;
+  }
+  VORISpecAttrKey_var values;
+  values.Attach(attributes->GetAttrKey(kValueList));
+  if (!values) {
+    VOR_ASSERT_NULL_POINTER();
+    return false;
+  }
+  for (int flag : kNewFlags)
+    if (FAILED(attributes->SetInteger(values, flag, attributes->GetListSize(values) + 1))) {
+      VOR_ASSERT_BOOL();
+      return false;
+    }
+  if (attributes->GetListSize(values) != 4) VOR_ASSERT_BOOL();
+  return true;
+}
+
+}  // namespace
+
 // ---- Creation -------------------------------------------------------------------------------------------------
 
 VORBaseUnknown_var VOREPlxObjectFilterAccess::CreateObjectFilterRecord(VORBaseUnknown* iFilter,
@@ -95,67 +182,11 @@ VORBaseUnknown_var VOREPlxObjectFilterAccess::CreateObjectFilterRecord(VORBaseUn
     VOR_ASSERT_NULL_HANDLER();
     return nullptr;
   }
-  VORISpecAttrAccess_var filterAttributes;
-  VORISpecAttrKey_var listKey;
-  if (!KeyOf(iFilter, iListName, filterAttributes, listKey)) {
-    VOR_ASSERT_NULL_POINTER();
+  // A record that cannot be made whole would be kept by nobody, or hold a broken link: it goes again.
+  if (!FillRecord(record, iFilter, iObject, iListName, iPosition)) {
+    VORMelProtectedServices::DeleteSpec(record);
     return nullptr;
   }
-  int size = filterAttributes->GetListSize(listKey);
-  if (iPosition == static_cast<unsigned int>(-1) || static_cast<long long>(iPosition) > size)
-    filterAttributes->SetSpecObject(listKey, record, size + 1);
-  else
-    filterAttributes->InsertSpecObject(listKey, record, static_cast<int>(iPosition));
-
-  VORISpecAttrAccess_var attributes(record);
-  if (!attributes) {
-    VOR_ASSERT_NULL_HANDLER();
-    return nullptr;
-  }
-  if (std::strcmp(iListName, "ObjectFilterList") == 0) {
-    VORIPlxFilterLinkInfo_var linkInfo(iObject);
-    if (linkInfo) {
-      VORISpecAttrKey_var key;
-      key.Attach(attributes->GetAttrKey("FilteredASMLink"));
-      if (!key) {
-        VOR_ASSERT_NULL_POINTER();
-        return nullptr;
-      }
-      VORBaseUnknown_var link = linkInfo->GetLinkInfo();
-      PLMIOmbVirtualObjectDescriptor_var descriptor(link);
-      if (!link || !descriptor) {
-        VOR_ASSERT_NULL_HANDLER();
-        return nullptr;
-      }
-      VORBaseUnknown_var universal;
-      VOROmbCuteUniversalLink::Create(descriptor, universal, nullptr, nullptr, nullptr);
-      if (universal && FAILED(attributes->SetLinkObject(key, universal))) {
-        VOR_ASSERT_BOOL();
-        return nullptr;
-      }
-    } else {
-      VORISpecAttrKey_var key;
-      key.Attach(attributes->GetAttrKey("FilteredObject"));
-      VORILinkableObject_var linkable(iObject);
-      if (!key || !linkable || FAILED(attributes->SetExternalLink(key, linkable))) VOR_ASSERT_BOOL();
-    }
-  } else if (std::strcmp(iListName, "SortedObjectFilterList") == 0) {
-    VORISpecAttrKey_var key;
-    key.Attach(attributes->GetAttrKey("FilteredPVSFilter"));
-    VORILinkableObject_var linkable(iObject);
-    if (!key || !linkable || FAILED(attributes->SetExternalLink(key, linkable))) VOR_ASSERT_BOOL();
-  } else {
-    VOR_ASSERT_MESSAGE("Bad iAttrName");
-    return nullptr;
-  }
-  VORISpecAttrKey_var values;
-  values.Attach(attributes->GetAttrKey(kValueList));
-  if (!values) {
-    VOR_ASSERT_NULL_POINTER();
-    return nullptr;
-  }
-  for (int flag : kNewFlags) attributes->SetInteger(values, flag, attributes->GetListSize(values) + 1);
-  if (attributes->GetListSize(values) != 4) VOR_ASSERT_BOOL();
   return record;
 }
 
@@ -400,31 +431,28 @@ HRESULT VOREPlxObjectFilterAccess::SetFilterValue(int iEntryType, unsigned char 
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  int size = access->GetListSize(key);
+  // The new list is made aside and stored in one write, so a failed write leaves the record as it was.
+  VORRawCollint values;
+  if (FAILED(access->GetIntegerList(key, values))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   int found = 0;
-  for (int p = 5; p + 2 <= size && !found; p += 3) {
-    int type = 0;
-    if (FAILED(access->GetInteger(key, type, p))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
-    if (type == iEntryType) found = p;
-  }
+  for (int p = 5; p + 2 <= values.Size() && !found; p += 3)
+    if (values[p] == iEntryType) found = p;
   if (!found) {
-    if (size == 0) VOR_ASSERT_MESSAGE("transparency info not found");
+    if (values.Size() == 0) VOR_ASSERT_MESSAGE("transparency info not found");
     // Flags first, so that the entry starts at position 5 whatever the list held.
-    for (int p = size + 1; p <= 4; ++p)
-      if (FAILED(access->SetInteger(key, kNewFlags[p - 1], p))) return E_UNEXPECTED;
+    for (int p = values.Size() + 1; p <= 4; ++p) values.Append(kNewFlags[p - 1]);
     // A dangling piece of a triplet (or the flag of FilterType 4) would shift every entry after it.
-    size = access->GetListSize(key);
-    while (size > 4 && (size - 4) % 3 != 0) {
-      if (FAILED(access->RemoveAt(key, size))) return E_UNEXPECTED;
-      size = access->GetListSize(key);
-    }
-    found = size + 1;
+    while (values.Size() > 4 && (values.Size() - 4) % 3 != 0) values.RemovePosition(values.Size());
+    found = values.Size() + 1;
+    for (int i = 0; i < 3; ++i) values.Append(0);
   }
-  if (FAILED(access->SetInteger(key, iEntryType, found)) || FAILED(access->SetInteger(key, iMode, found + 1)) ||
-      FAILED(access->SetInteger(key, iValue, found + 2))) {
+  values.Set(found, iEntryType);
+  values.Set(found + 1, iMode);
+  values.Set(found + 2, iValue);
+  if (FAILED(access->SetIntegerList(key, values))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
@@ -466,13 +494,12 @@ HRESULT VOREPlxObjectFilterAccess::SetObjectMatrix(VOR4x4Matrix iMatrix) {
   }
   double elements[16];
   iMatrix.GetMatrix(elements);
-  for (int i = 0; i < 16; ++i) {
-    int position = i + 1;
-    if (position > access->GetListSize(key) + 1) position = access->GetListSize(key) + 1;
-    if (FAILED(access->SetDouble(key, elements[i], position))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
+  // The sixteen values go in one write: a failed write leaves the stored matrix whole.
+  VORRawColldouble values(16);
+  for (double element : elements) values.Append(element);
+  if (FAILED(access->SetDoubleList(key, values))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
   }
   return S_OK;
 }
@@ -495,6 +522,12 @@ HRESULT VOREPlxObjectFilterAccess::GetObjectMatrix(VOR4x4Matrix& oMatrix) {
   VOR4x4Matrix().GetMatrix(elements);
   for (int i = 0; i < 16; ++i)
     if (FAILED(access->GetDouble(key, elements[i], i + 1))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+  // A value that is not a number is corrupt: the caller's matrix stays as it was.
+  for (double element : elements)
+    if (!std::isfinite(element)) {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }

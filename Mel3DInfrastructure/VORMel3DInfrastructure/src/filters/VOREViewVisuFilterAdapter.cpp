@@ -59,9 +59,19 @@ HRESULT VOREViewVisuFilterAdapter::SetFilterBasic(const VORBaseUnknown_var& iFil
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
   }
-  access->Unset(key);
+  if (!iFilter) {
+    if (FAILED(access->Unset(key))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+  // The new reference replaces the old one in one write, so a refused write keeps the current filter.
   VORISpecObject_var feature(iFilter);
-  if (!feature) return S_OK;
+  if (!feature) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
   if (FAILED(access->SetSpecObject(key, feature))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
@@ -88,7 +98,9 @@ HRESULT VOREViewVisuFilterAdapter::SetFilter(VORBaseUnknown* iFilter) {
   VIEW_FILTER_TRACE("SetFilter");
   if (iFilter) {
     VORIPlxVisuFilterAccess_var access(iFilter);
-    if (!access) {
+    // Only a live filter feature can be stored.
+    VORISpecObject_var feature(iFilter);
+    if (!access || !feature || feature->GetImpl()->IsNull()) {
       VOR_ASSERT_NULL_HANDLER();
       return E_UNEXPECTED;
     }
@@ -142,11 +154,16 @@ HRESULT VOREViewVisuFilterAdapter::RemoveListener(VORBaseUnknown* iListener) {
   }
   if (!_listeners) return S_OK;
   _listeners->RemoveListener(iListener);
-  if (_listeners->ListenerCount() == 0) {
+  _DropEmptyRegistry();
+  return S_OK;
+}
+
+void VOREViewVisuFilterAdapter::_DropEmptyRegistry() {
+  // A registry that is dispatching is dropped when its dispatch ends.
+  if (_dispatching == 0 && _listeners && _listeners->ListenerCount() == 0) {
     delete _listeners;
     _listeners = nullptr;
   }
-  return S_OK;
 }
 
 HRESULT VOREViewVisuFilterAdapter::_Fire(const char* iName, ListenerMethod iMethod, VORBaseUnknown* iFilter) {
@@ -158,7 +175,11 @@ HRESULT VOREViewVisuFilterAdapter::_Fire(const char* iName, ListenerMethod iMeth
   }
   if (!_listeners) return S_OK;
   VORViewVisuFilterOperation operation(this, iFilter, iMethod);
-  return _listeners->InvokeClients(&operation, 0);
+  ++_dispatching;
+  HRESULT rc = _listeners->InvokeClients(&operation, 0);
+  --_dispatching;
+  _DropEmptyRegistry();
+  return rc;
 }
 
 HRESULT VOREViewVisuFilterAdapter::FireBeforeAdd(VORBaseUnknown* iFilter) {

@@ -52,15 +52,14 @@ HRESULT VORExtIVisuFilterFactoryAdapter::CreateFilterInternal(const IID& iInterf
   VORISpecObject_var feature(filter);
   VORISpecAttrKey_var key;
   key.Attach(access->GetAttrKey(GetAttributFilterName()));
-  if (!feature || !key) {
-    VOR_ASSERT_NULL_HANDLER();
+  if (!feature || !key) VOR_ASSERT_NULL_HANDLER();
+  if (!feature || !key || FAILED(access->SetSpecObject(key, feature, 0))) {
     // A filter outside the owner's list would be reachable by nobody: it goes again, with the caller's reference.
     static_cast<VORBaseUnknown*>(*oFilter)->Release();
     *oFilter = nullptr;
     VORMelProtectedServices::DeleteSpec(filter);
     return E_UNEXPECTED;
   }
-  access->SetSpecObject(key, feature, 0);
   return S_OK;
 }
 

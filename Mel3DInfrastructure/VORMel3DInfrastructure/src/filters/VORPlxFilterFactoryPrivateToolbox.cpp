@@ -3,6 +3,7 @@
 #include "VOREPlxObjectFilterAccess.h"
 #include "VORISpecAttrAccess.h"
 #include "VORMelASMLinkFilterable.h"
+#include "VORMelProtectedServices.h"
 #include "VOROsmSUHandler.h"
 #include "VORSysLog.h"
 
@@ -23,11 +24,17 @@ VORBaseUnknown_var VORPlxFilterFactoryPrivateToolbox::CreateFilterInternal(const
     VORISpecAttrAccess_var access(filter);
     VORISpecAttrKey_var key;
     if (access) key.Attach(access->GetAttrKey("FilterMode"));
+    // A filter left with the wrong mode, or half made, would be reachable by nobody: it goes again.
     if (!key) {
       VOR_ASSERT_NULL_HANDLER();
+      VORMelProtectedServices::DeleteSpec(filter);
       return nullptr;
     }
-    access->SetInteger(key, 2);
+    if (FAILED(access->SetInteger(key, 2))) {
+      VOR_ASSERT_BOOL();
+      VORMelProtectedServices::DeleteSpec(filter);
+      return nullptr;
+    }
   }
   return filter;
 }

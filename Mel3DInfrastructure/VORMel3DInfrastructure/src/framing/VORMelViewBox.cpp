@@ -121,7 +121,8 @@ VORMelViewBox::VORMelViewBox(const VORMathPoint& iOrigin, double iDim0, double i
                              VORMelViewBoxDefs::NuvViewBoxAxisMode iAxisMode, const NuvViewType* iTopView)
     : _origin(iOrigin), _dim{iDim0, iDim1, iDim2}, _primary(iPrimaryView), _axisMode(iAxisMode) {
   ForceConsistency(iTopView);
-  if (iAxis.IsIsometry())
+  // A mirrored axis would turn every view plane against the box: it is refused like any other non-isometry.
+  if (iAxis.IsRotation())
     _axis = iAxis;
   else
     VOR_ASSERT_MESSAGE("Matrix not isometry");

@@ -125,7 +125,8 @@ HRESULT VORMelViewBoxImpl::SetViewBoxFromStandard(VORBaseUnknown* iObject) {
 }
 
 HRESULT VORMelViewBoxImpl::SetViewBoxAxis(const VORMath3x3Matrix& iAxis) {
-  if (!iAxis.IsIsometry()) {
+  // A mirrored axis is no frame of the box.
+  if (!iAxis.IsRotation()) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }

@@ -57,7 +57,7 @@ HRESULT VORMelViewBoxToolbox::ExtractViewBox(VORIMelViewBox* iViewBox, VORMelVie
     return E_UNEXPECTED;
   }
   VORMath3x3Matrix axis;
-  if (FAILED(iViewBox->GetViewBoxAxis(axis)) || !axis.IsIsometry()) {
+  if (FAILED(iViewBox->GetViewBoxAxis(axis)) || !axis.IsRotation()) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }

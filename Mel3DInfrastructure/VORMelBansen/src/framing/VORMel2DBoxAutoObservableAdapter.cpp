@@ -113,6 +113,8 @@ VOR2DBoundingBox* VORMel2DBoxAutoObservableAdapter::_UniteProviderBoxes(_BoxKind
   std::vector<VORBaseUnknown_var> providers;
   for (int i = 0; i < _providers.ListenerCount(); ++i) providers.push_back(_providers.Listener(i));
   for (const VORBaseUnknown_var& entry : providers) {
+    // A provider removed meanwhile adds nothing.
+    if (!_providers.HasListener(entry)) continue;
     VORIDftFrameMiniBoxProvider_var provider(entry);
     if (!provider) {
       VOR_ASSERT_NULL_HANDLER();

@@ -60,7 +60,32 @@ class VORMelBansenOwnerNotification : public VOROvoInvokeOperation {
 }  // namespace
 
 VOREMelBansenOwner::VOREMelBansenOwner() = default;
-VOREMelBansenOwner::~VOREMelBansenOwner() = default;
+
+VOREMelBansenOwner::~VOREMelBansenOwner() {
+  if (_deleteCallback && _deleteSubscriber) RemoveCallback(_deleteSubscriber, GetImpl(0), _deleteCallback);
+}
+
+bool VOREMelBansenOwner::_ViewGone() const { return _viewDeleted || GetImpl(0)->IsNull(); }
+
+void VOREMelBansenOwner::_WatchViewDeletion() {
+  if (_deleteCallback) return;
+  VORISpecEvents_var events(GetImpl(0));
+  if (!events) return;
+  if (!_deleteSubscriber) _deleteSubscriber.Attach(new (std::nothrow) VORMelBansenOwnerDeleteSubscriber(this));
+  if (!_deleteSubscriber) return;
+  _deleteCallback = AddCallback(_deleteSubscriber, GetImpl(0), events->GetDeleteEventName(),
+                                VOR_CALLBACK(&VORMelBansenOwnerDeleteSubscriber::OnDelete), nullptr);
+}
+
+void VOREMelBansenOwner::OnViewDeleted() {
+  if (_viewDeleted) return;
+  if (_deleteCallback && _deleteSubscriber) RemoveCallback(_deleteSubscriber, GetImpl(0), _deleteCallback);
+  _deleteCallback = 0;
+  // The grid of a deleted view is shown no more, and the window recomputes without it.
+  if (VORIMelBansenOwnerPriv_var adapter = VORIMelBansenOwnerPriv_var(this)) adapter->HideBansen();
+  _viewDeleted = true;
+  _Notify(WOSRemoved);
+}
 
 void VOREMelBansenOwner::_Notify(int iKind, BansenTransfoKind iTransfo) {
   VORMelBansenOwnerNotification notification(GetImpl(0), iKind, iTransfo);
@@ -70,6 +95,10 @@ void VOREMelBansenOwner::_Notify(int iKind, BansenTransfoKind iTransfo) {
 // ---- The grid ------------------------------------------------------------------------------------------------
 
 VORBaseUnknown_var VOREMelBansenOwner::GetBansen(int iCreate) {
+  if (_ViewGone()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
   // The view's observables hold a deleted grid alive: it is gone all the same once out of its container.
   if (VORBaseUnknown_var bound = _bansen.Get()) {
     VORISpecObject_var feature(bound);
@@ -131,6 +160,10 @@ VORBaseUnknown_var VOREMelBansenOwner::GetWOS(unsigned char iResolve) {
 }
 
 HRESULT VOREMelBansenOwner::RemoveWOS() {
+  if (_ViewGone()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
   VORIMelBansenPriv_var grid(GetBansen(0));
   if (!grid || !grid->GetWOS(false)) return S_FALSE;
   if (FAILED(grid->SetWOS(nullptr))) {
@@ -169,6 +202,10 @@ bool VOREMelBansenOwner::IsBansenEnabled() {
 }
 
 HRESULT VOREMelBansenOwner::GetViewPlane(VORMathPlane& oPlane) {
+  if (_ViewGone()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
   VORIMelBansenOwnerPriv_var adapter(this);
   if (!adapter) {
     VOR_ASSERT_NULL_HANDLER();
@@ -189,6 +226,11 @@ HRESULT VOREMelBansenOwner::GetViewPlane(VORMathPlane& oPlane) {
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
   }
+  if (!plane->IsValid()) {
+    delete plane;
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   oPlane = *plane;
   delete plane;
   return S_OK;
@@ -204,11 +246,19 @@ HRESULT VOREMelBansenOwner::GetWOSPlane(VORMathPlane& oPlane) {
 }
 
 HRESULT VOREMelBansenOwner::UpdateBansen() {
+  if (_ViewGone()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
   _Notify(UpdateRequest);
   return S_OK;
 }
 
 HRESULT VOREMelBansenOwner::MoveBansen(BansenTransfoKind iKind) {
+  if (_ViewGone()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
   _Notify(BansenMove, iKind);
   return S_OK;
 }
@@ -245,6 +295,7 @@ HRESULT VOREMelBansenOwner::AddObserver(const VORBaseUnknown_var& iObserver) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
+  _WatchViewDeletion();
   return _observers.AddListener(iObserver);
 }
 
@@ -275,7 +326,7 @@ VORIMelBansenProperties_var PropertiesForReading(VOREMelBansenOwner* iOwner) {
   return properties ? properties->Call : E_UNEXPECTED;
 #define VOR_BANSEN_GET(Call)                                              \
   VORIMelBansenProperties_var properties = PropertiesForReading(this);   \
-  return properties ? properties->Call : S_FALSE;
+  return properties ? properties->Call : _ViewGone() ? E_UNEXPECTED : S_FALSE;
 
 HRESULT VOREMelBansenOwner::SetHLabelPosition(int iPosition) { VOR_BANSEN_SET(SetHLabelPosition(iPosition)) }
 HRESULT VOREMelBansenOwner::GetHLabelPosition(int& oPosition) { VOR_BANSEN_GET(GetHLabelPosition(oPosition)) }

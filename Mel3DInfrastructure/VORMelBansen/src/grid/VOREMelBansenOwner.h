@@ -2,6 +2,7 @@
 // owner-side adapter, bound and subscribed once, its properties forwarded, every change told to observers.
 #pragma once
 #include "VORIMelBansenOwner.h"
+#include "VORMelBansenOwnerDeleteSubscriber.h"
 #include "VORObservable.h"
 
 class VOREMelBansenOwner : public VORIMelBansenOwner {
@@ -52,10 +53,19 @@ class VOREMelBansenOwner : public VORIMelBansenOwner {
   HRESULT AddObserver(const VORBaseUnknown_var& iObserver);
   HRESULT RemoveObserver(const VORBaseUnknown_var& iObserver);
 
+  // The view's feature is being deleted: its observers are told once that the grid is gone.
+  void OnViewDeleted();
+
  private:
   void _Notify(int iKind, BansenTransfoKind iTransfo = NoTransfo);
+  // A view whose feature is gone has no grid to show: every operation then fails as with a missing adapter.
+  bool _ViewGone() const;
+  void _WatchViewDeletion();
 
   // The grid feature lives in the view's model: the owner only finds it again.
   VORBaseUnknown_WR _bansen;
   VOROvoObservable _observers;
+  VORVar<VORMelBansenOwnerDeleteSubscriber> _deleteSubscriber;
+  int _deleteCallback = 0;
+  bool _viewDeleted = false;
 };

@@ -59,11 +59,14 @@ HRESULT VORENuvBansenPriv::SetWOS(const VORBaseUnknown_var& iWOS) {
   VORISpecAttrAccess_var attributes;
   VORISpecAttrKey_var key;
   if (!GetAttribute(kWOS, attributes, key)) return E_UNEXPECTED;
-  if (FAILED(attributes->Unset(key))) {
-    VOR_ASSERT_BOOL();
-    return E_UNEXPECTED;
+  if (!iWOS) {
+    if (FAILED(attributes->Unset(key))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+    return S_OK;
   }
-  if (!iWOS) return S_OK;
+  // The new link replaces the old one in one write: a refused WOS or a failed write keeps the current one.
   PLMIOmbVirtualObjectDescriptor_var descriptor(iWOS);
   if (!descriptor) {
     VOR_ASSERT_NULL_HANDLER();

@@ -6,6 +6,7 @@
 #include "VORIMelBansenOwnerPriv.h"
 #include "VORIMelBansenPriv.h"
 #include "VORIPlxClipping.h"
+#include "VORISpecObject.h"
 #include "VORIViewPlaneObservable.h"
 #include "VORSysLog.h"
 
@@ -59,6 +60,9 @@ HRESULT VORENuvBansenSubscriber::_Register() {
   VORIMel2DBoxAutoObservable_var box(adapter->Get2DBoxAuto());
   VORIViewPlaneObservable_var viewPlane(adapter->GetViewPlaneObject());
   _registered = 1;
+  if (VORISpecEvents_var events = VORISpecEvents_var(this))
+    _deleteCallback = AddCallback(this, GetImpl(), events->GetDeleteEventName(),
+                                  VOR_CALLBACK(&VORENuvBansenSubscriber::OnGridDelete), nullptr);
 
   if (VORIDftVPListenable_var listenable = VORIDftVPListenable_var(adapter)) {
     VORIDftVPListener_var listener(this);
@@ -67,6 +71,7 @@ HRESULT VORENuvBansenSubscriber::_Register() {
       return E_UNEXPECTED;
     }
     listenable->AddVPListener(listener);
+    _listenable = VORBaseUnknown_WR(listenable);
   }
   VORIDftViewPositioningObserver_var positioningObserver(this);
   if (!positioningObserver || !positioning) {
@@ -77,6 +82,7 @@ HRESULT VORENuvBansenSubscriber::_Register() {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
+  _positioning = VORBaseUnknown_WR(positioning);
   if (box) {
     VORIMel2DBoxAutoObserver_var observer(this);
     if (!observer) {
@@ -87,6 +93,7 @@ HRESULT VORENuvBansenSubscriber::_Register() {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
+    _box = VORBaseUnknown_WR(box);
   }
   if (clipping) {
     VORIPlxClippingObserver_var observer(this);
@@ -98,6 +105,7 @@ HRESULT VORENuvBansenSubscriber::_Register() {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
+    _clipping = VORBaseUnknown_WR(clipping);
   }
   if (viewPlane) {
     VORIViewPlaneObserver_var observer(this);
@@ -109,6 +117,30 @@ HRESULT VORENuvBansenSubscriber::_Register() {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
+    _viewPlane = VORBaseUnknown_WR(viewPlane);
   }
   return S_OK;
+}
+
+void VORENuvBansenSubscriber::OnGridDelete(VORBaseUnknown*, const char*, void*, void*, int) {
+  // The registries may hold the last references on the grid's observers.
+  VORBaseUnknown_var keep(GetImpl());
+  if (_deleteCallback) RemoveCallback(this, GetImpl(), _deleteCallback);
+  _deleteCallback = 0;
+  _Unregister();
+}
+
+void VORENuvBansenSubscriber::_Unregister() {
+  if (VORIDftVPListenable_var listenable = VORIDftVPListenable_var(_listenable.Get()))
+    listenable->RemoveVPListener(VORIDftVPListener_var(this));
+  if (VORIDftViewPositioning_var positioning = VORIDftViewPositioning_var(_positioning.Get()))
+    positioning->RemovePositioningObserver(VORIDftViewPositioningObserver_var(this));
+  if (VORIMel2DBoxAutoObservable_var box = VORIMel2DBoxAutoObservable_var(_box.Get()))
+    box->Remove2DBoxAutoObserver(VORIMel2DBoxAutoObserver_var(this));
+  if (VORIPlxClipping_var clipping = VORIPlxClipping_var(_clipping.Get()))
+    clipping->RemoveClipObserver(VORIPlxClippingObserver_var(this));
+  if (VORIViewPlaneObservable_var viewPlane = VORIViewPlaneObservable_var(_viewPlane.Get()))
+    viewPlane->RemoveViewPlaneObserver(VORIViewPlaneObserver_var(this));
+  _listenable = _positioning = _box = _clipping = _viewPlane = VORBaseUnknown_WR();
+  _subscribed = 0;
 }

@@ -18,10 +18,18 @@ class VORENuvBansenSubscriber : public VOREventSubscriber {
   virtual bool IsSubscribed();
   virtual HRESULT Reserved();
 
+  // The grid's feature is deleted: every registration goes, so the view tells a deleted grid nothing more.
+  void OnGridDelete(VORBaseUnknown* iPublisher, const char* iEventName, void* iNotification, void* iData,
+                    int iCallbackId);
+
  private:
   HRESULT _Register();
+  void _Unregister();
 
   int _subscribed = 0;
-  // Registrations stay for the life of the extension: they are made once.
+  // Registrations are made once and stay until the grid's feature is deleted.
   unsigned char _registered = 0;
+  int _deleteCallback = 0;
+  // Where the observers were registered, to take them off again.
+  VORBaseUnknown_WR _listenable, _positioning, _box, _clipping, _viewPlane;
 };

@@ -9,6 +9,7 @@
 #include "VORISpecAttrAccess.h"
 #include "VORISpecObject.h"
 #include "VORMelBansenToolbox.h"
+#include "VORMelProtectedServices.h"
 #include "VOROsmSUHandler.h"
 #include "VORSysLog.h"
 
@@ -64,23 +65,25 @@ VORBaseUnknown_var VORMelBansenOwnerPrivAdapter::CreateAndStoreBansen(const VORB
     VOR_ASSERT_NULL_HANDLER();
     return nullptr;
   }
+  // A grid that cannot be stored with its WOS would be reachable by nobody: it goes again on every failure.
   VORISpecAttrKey_var key;
   key.Attach(attributes->GetAttrKey(name));
   if (!key) {
-    // The new grid stays in the container, unstored.
     VOR_ASSERT_NULL_POINTER();
+    VORMelProtectedServices::DeleteSpec(grid);
     return nullptr;
   }
-  attributes->SetSpecObject(key, grid);
+  if (FAILED(attributes->SetSpecObject(key, grid))) {
+    VOR_ASSERT_BOOL();
+    VORMelProtectedServices::DeleteSpec(grid);
+    return nullptr;
+  }
   if (iWOS) {
     VORIMelBansenPriv_var priv(grid);
-    if (!priv) {
-      VOR_ASSERT_NULL_HANDLER();
-      return nullptr;
-    }
-    if (FAILED(priv->SetWOS(iWOS))) {
-      // Stored without a WOS.
-      VOR_ASSERT_BOOL();
+    if (!priv) VOR_ASSERT_NULL_HANDLER();
+    if (!priv || FAILED(priv->SetWOS(iWOS))) {
+      if (priv) VOR_ASSERT_BOOL();
+      VORMelProtectedServices::DeleteSpec(grid);
       return nullptr;
     }
   }

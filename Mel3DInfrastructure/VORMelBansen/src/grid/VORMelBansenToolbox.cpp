@@ -66,7 +66,13 @@ HRESULT VORMelBansenToolbox::GetWosPlane(const VORBaseUnknown_var& iWOS, VORMath
   VORMathPoint origin;
   VORMathVector first, second;
   if (!GetGridAxisSystem(support->GetGrid(), origin, first, second)) return S_FALSE;
-  oPlane.Set(origin, first, second);
+  // Parallel directions make no plane: the caller's plane stays as it was.
+  const VORMathPlane plane(origin, first, second);
+  if (!plane.IsValid()) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  oPlane = plane;
   return S_OK;
 }
 
