@@ -477,8 +477,10 @@ HRESULT VORSpecObjectImpl::_GetLinkTarget(VORISpecAttrKey* iKey, VORBaseUnknown_
   PLMIOmbVirtualObjectDescriptor_var vod;
   if (SUCCEEDED(link->GetDescriptor(descriptor))) vod = descriptor;
   VORBaseUnknown_var target;
-  if (!vod || FAILED(vod->GetTargetObject(VORBaseUnknown::ClassId(), target)) || !target || target->IsNull())
-    return VOR_E_LINK_NOT_RESOLVED;
+  if (!vod || FAILED(vod->CheckDescriptor())) return VOR_E_LINK_NOT_RESOLVED;
+  // A descriptor without a leaf object designates its PLM component.
+  if (FAILED(vod->GetTargetObject(VORBaseUnknown::ClassId(), target)) || !target) vod->GetPLMComponent(target);
+  if (!target || target->IsNull()) return VOR_E_LINK_NOT_RESOLVED;
   oTarget = target;
   return S_OK;
 }
