@@ -3,10 +3,39 @@
 
 #include "Clipping3DViewFixture.h"
 #include "VORHost3DClippingView.h"
+#include "VORIPlxSectionSubViewBounds.h"
+#include "VORIPlxViewInSection.h"
+#include "VOROsmSUHandler.h"
+#include "VORSpecCatalog.h"
 #include "VORMel3DClippingAdapter.h"
 #include "VORMel3DClippingPrivateToolbox.h"
 #include "VORMelAttrAccessToolbox.h"
 #include "VORVisClippingFilter.h"
+
+// The section of a sub-view: bound planes at x = 2 (facing +x) and x = 8 (facing -x).
+class VORTestSectionBounds : public VORIPlxSectionSubViewBounds {
+  VOR_DECLARE_CLASS(VORTestSectionBounds)
+ public:
+  HRESULT GetSubViewBoundPlanes(const VORBaseUnknown_var&, const VORMathTransformation&,
+                                std::vector<VORMathPlane>& oPlanes) override {
+    oPlanes = {VORMathPlane(VORMathPoint(2, 0, 0), VORMathVector(1, 0, 0)),
+               VORMathPlane(VORMathPoint(8, 0, 0), VORMathVector(-1, 0, 0))};
+    return S_OK;
+  }
+};
+VOR_IMPLEMENT_CLASS(VORTestSectionBounds, Implementation, VORIPlxSectionSubViewBounds)
+
+// A view that lies in that section.
+class VORTestSubView : public VORIPlxViewInSection {
+  VOR_DECLARE_CLASS(VORTestSubView)
+ public:
+  HRESULT GetSection(VORBaseUnknown_var& oSection) override {
+    oSection.Attach(new VORTestSectionBounds);
+    return S_OK;
+  }
+};
+VOR_IMPLEMENT_CLASS(VORTestSubView, CodeExtension, VORIPlxViewInSection, "SubView3DPlx")
+VOR_REGISTER_BOA(0006, VORIPlxViewInSection, VORTestSubView)
 
 namespace {
 
@@ -105,6 +134,26 @@ TEST_F(BoxClippingFilterTest, TheCuttingPlaneTakesThePlaceOfTheFaceLowerAlongIts
   planes = Planes();
   EXPECT_TRUE(Same({0, 0, 2}, planes[1].point));
   EXPECT_TRUE(Same({0, 0, 1}, planes[0].point));
+}
+
+TEST_F(BoxClippingFilterTest, TheBoundsOfASectionTrimTheLateralFaces) {
+  std::string message;
+  static bool defined = false;
+  if (!defined) {
+    ASSERT_EQ(S_OK, VORSpecCatalog::DefineStartup(kTest3DCatalog, "SubView3DPlx", "ViewPlx", {}, &message));
+    defined = true;
+  }
+  ASSERT_EQ(S_OK, VOROsmSUHandler("SubView3DPlx", "", kTest3DCatalog).Instanciate(view, document->Container(), ""));
+  ASSERT_EQ(S_OK, SetBox({0, 0, -1}, {10, 0, -1}, {0, 10, -1}, {0, 0, 1}, VORIMel3DBoxClipping::ClosedBox));
+  ASSERT_TRUE(Host()->RefreshBoxFilter(false, false));
+  EXPECT_TRUE(Same({0, 0, -1}, Planes()[2].point));
+  ASSERT_TRUE(Host()->RefreshBoxFilter(true, false));
+  std::vector<Plane> planes = Planes();
+  ASSERT_EQ(6u, planes.size());
+  EXPECT_TRUE(Same({2, 0, 0}, planes[2].point));
+  EXPECT_TRUE(Same({1, 0, 0}, planes[2].normal));
+  EXPECT_TRUE(Same({8, 0, 0}, planes[3].point));
+  EXPECT_TRUE(Same({-1, 0, 0}, planes[3].normal));
 }
 
 TEST_F(BoxClippingFilterTest, TheFilterIsUpdatedInPlaceOrReplaced) {
