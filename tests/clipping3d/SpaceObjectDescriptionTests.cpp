@@ -60,6 +60,14 @@ TEST_F(SpaceObjectDescriptionTest, VolumeResultsAreAppendedAndRemovedByOneBasedI
   EXPECT_EQ(0, description->GetVolumeResultCount());
 }
 
+TEST_F(SpaceObjectDescriptionTest, AnErrorStatusNeedsAnExistingVolumeResult) {
+  Observe();
+  VORIMel3DClippingPrivate_var clippingPrivate(view);
+  EXPECT_EQ(-10203, clippingPrivate->SetVolumeResultErrorStatus(2, 1, 3));
+  EXPECT_EQ(E_UNEXPECTED, clippingPrivate->SetVolumeResultErrorStatus(1, 1, 3));
+  EXPECT_TRUE(notices.empty());
+}
+
 TEST_F(SpaceObjectDescriptionTest, AChangeOfTheLinkedObjectDropsItsMeshesAndRedisplays) {
   int index = 0;
   ASSERT_EQ(S_OK, description->CreateVolumeResult(index));

@@ -454,9 +454,7 @@ HRESULT VOREMel3DClippingBase::SetVolumeResultErrorStatus(int iSpaceObjectIndex,
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  // The volume result takes no status through its interface yet: the write fails, the notice still goes.
-  VOR_ASSERT_BOOL();
-  HRESULT written = E_UNEXPECTED;
+  HRESULT written = _SetErrorTesselStatus(result, iStatus);
   _FireNotice(Mel3DClippingVolumeResultErrorStatusChanged, iSpaceObjectIndex, iVolumeResultIndex, iStatus);
   return written;
 }
@@ -551,6 +549,15 @@ HRESULT VOREMel3DClippingBase::_IsBreakoutActive(const VORBaseUnknown_var& iBrea
     return E_UNEXPECTED;
   }
   // The breakout description does not tell its activation through its interface yet.
+  return E_NOTIMPL;
+}
+
+HRESULT VOREMel3DClippingBase::_SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int) {
+  if (!iResult) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  // The volume result takes no status through its interface yet.
   return E_NOTIMPL;
 }
 

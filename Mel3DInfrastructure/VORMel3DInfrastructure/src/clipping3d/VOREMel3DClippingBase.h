@@ -69,6 +69,8 @@ class VOREMel3DClippingBase : public VORIMel3DClipping {
   // Gives a new breakout its profile and activates it; fails while the breakout description cannot take them.
   HRESULT _DefineBreakout(const VORIMelBreakoutDescription_var& iBreakout, const VORMathPlane& iPlane,
                           const VORListPtrVORMathPoint2D& iPoints);
+  // Stores the tessellation status of a volume result; fails while the volume result cannot take it.
+  HRESULT _SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int iStatus);
   HRESULT _RemoveMember(const VORBaseUnknown_var& iMember);
   bool _ReadBoolean(const char* iName);
   void _FireNotice(int iKind, int iFirst = 0, int iSecond = 0, int iThird = 0);
