@@ -63,7 +63,8 @@ TEST_F(Clipping3DFeatureTest, WithoutAFeatureReadersAnswerDefaultsAndCreateNothi
   // Requests that change nothing, and a refused sag, create nothing either.
   EXPECT_EQ(S_OK, clipping->SetActivation(false));
   EXPECT_EQ(S_OK, clipping->SetClipINorOUT(false));
-  EXPECT_EQ(E_UNEXPECTED, clipping->SetSAG3D(0.0));
+  for (double sag : {0.0, std::numeric_limits<double>::infinity(), std::nan("")})
+    EXPECT_EQ(E_UNEXPECTED, clipping->SetSAG3D(sag));
   EXPECT_FALSE(Feature());
   EXPECT_EQ(0, FeatureCount("Clipping3DInfo"));
   // The adapter never takes a host.

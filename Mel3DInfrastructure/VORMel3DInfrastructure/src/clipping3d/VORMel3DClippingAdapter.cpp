@@ -1,5 +1,6 @@
 #include "VORMel3DClippingAdapter.h"
 
+#include <cmath>
 #include <new>
 
 #include "VORIContainer.h"
@@ -174,7 +175,8 @@ bool VORMel3DClippingAdapter::GetClipINorOUT() {
 }
 
 HRESULT VORMel3DClippingAdapter::SetSAG3D(double iSag) {
-  if (!(iSag > 0.0)) {
+  // The feature refuses the same values: refused here, they create nothing.
+  if (!std::isfinite(iSag) || !(iSag > 0.0)) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
