@@ -224,6 +224,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptBox{{0, 0, 0, 1, 0, 0, 0, kInf, 0, 0, 0, 1}, 1, false},
                     CorruptBox{{1e308, 0, 0, -1e308, 0, 0, 0, 1, 0, 0, 0, 1}, 0, false}));
 
+TEST_F(BoxClippingFilterTest, AFilterThatCannotBeMadeLeavesTheViewClippedAsItWas) {
+  ASSERT_EQ(S_OK, SetBox({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, VORIMel3DBoxClipping::ClosedBox));
+  VORVisFilter* old = Host()->RefreshBoxFilter(false, false);
+  ASSERT_TRUE(old);
+  // Finite in double, beyond single precision: the scene graph cannot take these planes.
+  StoreBox({1e39, 0, 0, 2e39, 0, 0, 1e39, -1, 0, 1e39, 0, 1}, 0);
+  log.Clear();
+  EXPECT_EQ(old, Host()->RefreshBoxFilter(false, false));
+  EXPECT_EQ(1, Host()->GetBagRep()->GetFilterCount());
+  EXPECT_EQ(old, Host()->GetBagRep()->GetFilter(0));
+  EXPECT_EQ(6u, Planes().size());
+  EXPECT_FALSE(log.Assertions().empty());
+  // Updated in place, it keeps its planes too.
+  EXPECT_EQ(old, Host()->RefreshBoxFilter(false, true));
+  EXPECT_TRUE(Same({0, 0, 1}, Planes()[1].point));
+}
+
 TEST_F(BoxClippingFilterTest, AnUnknownTypeClipsNothingAndSaysSo) {
   StoreBox({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, 7);
   ASSERT_TRUE(Host()->RefreshBoxFilter(false, false));

@@ -1,6 +1,7 @@
 #include "VORMel3DClippingPrivateToolbox.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "VORDftFMB3DBagRep.h"
@@ -41,6 +42,12 @@ bool BoxFaces(const VORMathPoint& iP0, const VORMathPoint& iP1, const VORMathPoi
     oPoints[i] = points[i];
     oNormals[i] = normals[i];
   }
+  return true;
+}
+
+bool ToFloat(double iValue, float& oValue) {
+  if (!(std::fabs(iValue) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  oValue = static_cast<float>(iValue);
   return true;
 }
 
@@ -154,10 +161,12 @@ VORVisFilter* VORMel3DClippingPrivateToolbox::Create3DBoxClipping(
   for (int i = 0; i < count; ++i) {
     const double point[3] = {points[i].x, points[i].y, points[i].z};
     const double normal[3] = {normals[i].x, normals[i].y, normals[i].z};
-    for (int c = 0; c < 3; ++c) {
-      pointsf[3 * i + c] = static_cast<float>(point[c]);
-      normalsf[3 * i + c] = static_cast<float>(normal[c]);
-    }
+    for (int c = 0; c < 3; ++c)
+      // A plane beyond single precision cannot be handed to the scene graph: the view stays as it is.
+      if (!ToFloat(point[c], pointsf[3 * i + c]) || !ToFloat(normal[c], normalsf[3 * i + c])) {
+        VOR_ASSERT_BOOL();
+        return iCurrentFilter;
+      }
   }
   VORVisClippingFilter* current = dynamic_cast<VORVisClippingFilter*>(iCurrentFilter);
   if (iUpdate && current) {
