@@ -23,3 +23,19 @@ class VOR_EXPORT VORIMel3DBoxClipping : public VORBaseUnknown {
   virtual HRESULT SetBoxOutlineShown(bool iShown) = 0;
 };
 VOR_DECLARE_HANDLE(VORIMel3DBoxClipping)
+
+template <class T>
+class TIEVORIMel3DBoxClipping : public VORIMel3DBoxClipping {
+  VOR_TIE_BODY(VORIMel3DBoxClipping, TIEKind)
+  HRESULT SetBoxObject(const VORMathPoint& i0, const VORMathPoint& i1, const VORMathPoint& i2, const VORMathPoint& i3,
+                       VORMel3DBoxClippingType iType) override {
+    return _Impl()->SetBoxObject(i0, i1, i2, i3, iType);
+  }
+  HRESULT GetBoxObject(VORMathPoint& o0, VORMathPoint& o1, VORMathPoint& o2, VORMathPoint& o3,
+                       VORMel3DBoxClippingType& oType) override {
+    return _Impl()->GetBoxObject(o0, o1, o2, o3, oType);
+  }
+  HRESULT SetBoxActivation(bool i) override { return _Impl()->SetBoxActivation(i); }
+  bool GetBoxActivation() override { return _Impl()->GetBoxActivation(); }
+  HRESULT SetBoxOutlineShown(bool i) override { return _Impl()->SetBoxOutlineShown(i); }
+};

@@ -18,3 +18,19 @@ class VOR_EXPORT VORIMel3DClippingPrivate : public VORBaseUnknown {
   virtual HRESULT RemoveAllVolumeResults() = 0;
 };
 VOR_DECLARE_HANDLE(VORIMel3DClippingPrivate)
+
+template <class T>
+class TIEVORIMel3DClippingPrivate : public VORIMel3DClippingPrivate {
+  VOR_TIE_BODY(VORIMel3DClippingPrivate, TIEKind)
+  HRESULT GetSpaceObjectDescription(int i, VORBaseUnknown_var& o) override {
+    return _Impl()->GetSpaceObjectDescription(i, o);
+  }
+  HRESULT SetVolumeResultErrorStatus(int i, int j, int s) override {
+    return _Impl()->SetVolumeResultErrorStatus(i, j, s);
+  }
+  HRESULT GetClippingContext(VORBaseUnknown_var& o) override { return _Impl()->GetClippingContext(o); }
+  HRESULT SetMasterObj(const VORBaseUnknown_var& i) override { return _Impl()->SetMasterObj(i); }
+  HRESULT IsolateFromVolumeLink() override { return _Impl()->IsolateFromVolumeLink(); }
+  HRESULT IsIsolatedFromVolumeLink() override { return _Impl()->IsIsolatedFromVolumeLink(); }
+  HRESULT RemoveAllVolumeResults() override { return _Impl()->RemoveAllVolumeResults(); }
+};

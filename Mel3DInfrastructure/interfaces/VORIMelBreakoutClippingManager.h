@@ -20,3 +20,18 @@ class VOR_EXPORT VORIMelBreakoutClippingManager : public VORBaseUnknown {
   virtual bool IsBreakoutAllowed() = 0;
 };
 VOR_DECLARE_HANDLE(VORIMelBreakoutClippingManager)
+
+template <class T>
+class TIEVORIMelBreakoutClippingManager : public VORIMelBreakoutClippingManager {
+  VOR_TIE_BODY(VORIMelBreakoutClippingManager, TIEKind)
+  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane& iPlane,
+                                                const VORListPtrVORMathPoint2D& iPoints) override {
+    return _Impl()->CreateBreakout(iPlane, iPoints);
+  }
+  HRESULT AddBreakout(const VORIMelBreakoutDescription_var& i) override { return _Impl()->AddBreakout(i); }
+  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var& i) override { return _Impl()->RemoveBreakout(i); }
+  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var& o) override {
+    return _Impl()->GetBreakoutDescriptions(o);
+  }
+  bool IsBreakoutAllowed() override { return _Impl()->IsBreakoutAllowed(); }
+};

@@ -11,3 +11,9 @@ class VOR_EXPORT VORIMelBreakoutModificationSender : public VORBaseUnknown {
   virtual HRESULT FireBreakoutModifEvent() = 0;
 };
 VOR_DECLARE_HANDLE(VORIMelBreakoutModificationSender)
+
+template <class T>
+class TIEVORIMelBreakoutModificationSender : public VORIMelBreakoutModificationSender {
+  VOR_TIE_BODY(VORIMelBreakoutModificationSender, TIEKind)
+  HRESULT FireBreakoutModifEvent() override { return _Impl()->FireBreakoutModifEvent(); }
+};

@@ -50,6 +50,7 @@ int main() {
   PrintFilterableStoreSection();
   PrintBackgroundSection();
   PrintClippingSection();
+  PrintClipping3DSection();
   PrintSectionProfileSection();
   PrintFramingSection();
   PrintGridSection();

@@ -46,8 +46,8 @@ Faults& TheFaults() {
 const VORBaseUnknown* Identity(const VORBaseUnknown* iFeature) { return iFeature ? iFeature->GetImpl() : nullptr; }
 
 void Set(VORBaseUnknown* iFeature, const char* iName, int iCount, int iAfter, bool iReads) {
+  // A null feature stands for every feature, those not made yet included.
   const VORBaseUnknown* identity = Identity(iFeature);
-  if (!identity) return;
   Faults& f = TheFaults();
   std::lock_guard<std::mutex> lock(f.mutex);
   Fault& fault = f.table[{identity, iName ? iName : ""}];
@@ -62,12 +62,13 @@ bool Take(const VORBaseUnknown* iFeature, const char* iName, bool iReads) {
   if (!f.any.load(std::memory_order_relaxed)) return false;
   const VORBaseUnknown* identity = Identity(iFeature);
   std::lock_guard<std::mutex> lock(f.mutex);
-  for (const std::string& name : {std::string(iName ? iName : ""), std::string()}) {
-    auto found = f.table.find({identity, name});
-    if (found == f.table.end()) continue;
-    if ((iReads ? found->second.reads : found->second.writes).Take()) return true;
-    if (name.empty()) break;
-  }
+  for (const VORBaseUnknown* owner : {identity, static_cast<const VORBaseUnknown*>(nullptr)})
+    for (const std::string& name : {std::string(iName ? iName : ""), std::string()}) {
+      auto found = f.table.find({owner, name});
+      if (found == f.table.end()) continue;
+      if ((iReads ? found->second.reads : found->second.writes).Take()) return true;
+      if (name.empty()) break;
+    }
   return false;
 }
 }  // namespace

@@ -5,7 +5,8 @@
 class VOR_EXPORT VORSpecFaults {
  public:
   // After iAfter reads (or writes) that still succeed, the next iCount of that attribute of that feature answer
-  // E_FAIL; -1 for all of them, 0 to drop the fault. A null name stands for every attribute of the feature.
+  // E_FAIL; -1 for all of them, 0 to drop the fault. A null name stands for every attribute of the feature, a
+  // null feature for every feature.
   static void FailReads(VORBaseUnknown* iFeature, const char* iName, int iCount = -1, int iAfter = 0);
   static void FailWrites(VORBaseUnknown* iFeature, const char* iName, int iCount = -1, int iAfter = 0);
   // Counts every attribute write of every feature from now on; the iFailNth of them (1-based, 0 for none) answers

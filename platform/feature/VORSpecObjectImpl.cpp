@@ -7,7 +7,9 @@
 #include <variant>
 #include <type_traits>
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOREventSubscriber.h"
+#include "VOROmbCuteUniversalLink.h"
 #include "VORSpecAttrKeyImpl.h"
 #include "VORSpecContainerImpl.h"
 #include "VORSpecFaults.h"
@@ -423,6 +425,11 @@ HRESULT VORSpecObjectImpl::GetLinkObject(VORISpecAttrKey* iKey, VORBaseUnknown_v
 // ---- External links ----------------------------------------------------------------------------------------
 
 HRESULT VORSpecObjectImpl::SetExternalLink(VORISpecAttrKey* iKey, VORBaseUnknown* iTarget, int iPosition) {
+  // A link attribute holds universal links: they are stored as link objects and resolved through their descriptor.
+  if (iKey && iKey->GetType() == tk_link) {
+    if (!iTarget || !dynamic_cast<VOROmbCuteUniversalLink*>(iTarget->GetImpl())) return E_FAIL;
+    return SetLinkObject(iKey, iTarget, iPosition);
+  }
   int slot = _Checked(iKey, tk_external, Access::Write);
   if (slot < 0 || !iTarget || iTarget->IsNull()) return E_FAIL;
   VORILinkableObject_var linkable(iTarget);
@@ -440,6 +447,7 @@ HRESULT VORSpecObjectImpl::SetExternalLink(VORISpecAttrKey* iKey, VORBaseUnknown
 
 HRESULT VORSpecObjectImpl::GetExternalObject(VORISpecAttrKey* iKey, int iMode, VORBaseUnknown_var& oTarget,
                                              int iPosition) {
+  if (iKey && iKey->GetType() == tk_link) return _GetLinkTarget(iKey, oTarget, iPosition);
   int slot = _Checked(iKey, tk_external, Access::Read);
   if (slot < 0) return E_FAIL;
   const VORSpecWeakLinks& entries = std::get<VORSpecWeakLinks>(_values[static_cast<std::size_t>(slot)]);
@@ -460,6 +468,41 @@ HRESULT VORSpecObjectImpl::GetExternalObject(VORISpecAttrKey* iKey, int iMode, V
   return S_OK;
 }
 
+HRESULT VORSpecObjectImpl::_GetLinkTarget(VORISpecAttrKey* iKey, VORBaseUnknown_var& oTarget, int iPosition) {
+  oTarget = nullptr;
+  VORBaseUnknown_var held;
+  HRESULT read = GetLinkObject(iKey, held, iPosition);
+  if (FAILED(read)) return E_FAIL;
+  if (!held) return S_FALSE;
+  auto* link = dynamic_cast<VOROmbCuteUniversalLink*>(held->GetImpl());
+  if (!link) return E_FAIL;
+  VORBaseUnknown_var descriptor;
+  PLMIOmbVirtualObjectDescriptor_var vod;
+  if (SUCCEEDED(link->GetDescriptor(descriptor))) vod = descriptor;
+  VORBaseUnknown_var target;
+  if (!vod || FAILED(vod->CheckDescriptor())) return VOR_E_LINK_NOT_RESOLVED;
+  // A descriptor without a leaf object designates its PLM component.
+  if (FAILED(vod->GetTargetObject(VORBaseUnknown::ClassId(), target)) || !target) vod->GetPLMComponent(target);
+  if (!target || target->IsNull()) return VOR_E_LINK_NOT_RESOLVED;
+  oTarget = target;
+  return S_OK;
+}
+
+HRESULT VORSpecObjectImpl::_UnsetLinkObject(VORISpecAttrKey* iKey, int iPosition) {
+  int slot = _Checked(iKey, tk_link, Access::Write);
+  if (slot < 0) return E_FAIL;
+  VORSpecHandles& entries = std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]);
+  if (!_IsList(slot)) {
+    if (iPosition != 0 && iPosition != 1) return E_FAIL;
+    entries.clear();
+    return S_OK;
+  }
+  int index = ReadIndex(true, iPosition, entries.size());
+  if (index < 0) return E_FAIL;
+  entries.erase(entries.begin() + index);
+  return S_OK;
+}
+
 int VORSpecObjectImpl::HasLink(VORISpecAttrKey* iKey, int iPosition) {
   int slot = _Checked(iKey, tk_unknown, Access::Query);
   if (slot < 0) return 0;
@@ -470,6 +513,7 @@ int VORSpecObjectImpl::HasLink(VORISpecAttrKey* iKey, int iPosition) {
 }
 
 HRESULT VORSpecObjectImpl::UnsetExternalLink(VORISpecAttrKey* iKey, int iPosition) {
+  if (iKey && iKey->GetType() == tk_link) return _UnsetLinkObject(iKey, iPosition);
   int slot = _Checked(iKey, tk_external, Access::Write);
   if (slot < 0) return E_FAIL;
   VORSpecWeakLinks& entries = std::get<VORSpecWeakLinks>(_values[static_cast<std::size_t>(slot)]);

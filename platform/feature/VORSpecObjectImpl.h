@@ -105,6 +105,9 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   template <class Entries, class In>
   HRESULT _SetPlain(VORISpecAttrKey* iKey, VORSpecAttrType iType, const In& iValue, int iPosition);
   HRESULT _GetHandle(VORISpecAttrKey* iKey, VORSpecAttrType iType, VORBaseUnknown_var& oObject, int iPosition);
+  // External-link reads and cuts on a link attribute: through the universal link's descriptor.
+  HRESULT _GetLinkTarget(VORISpecAttrKey* iKey, VORBaseUnknown_var& oTarget, int iPosition);
+  HRESULT _UnsetLinkObject(VORISpecAttrKey* iKey, int iPosition);
   HRESULT _StoreSpec(int iSlot, std::size_t iIndex, bool iInsert, VORSpecObjectImpl* iTarget,
                      VORSpecHandles& ioGraveyard);
 

@@ -1,5 +1,7 @@
 #include "VORMelPLMComponentsToolbox.h"
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "VOROmbCuteUniversalLink.h"
 #include "VORPLMRepInstance.h"
 #include "VORPLMRepReference.h"
 
@@ -29,5 +31,28 @@ HRESULT VORMelPLMComponentsToolbox::GetSessionRepInstances(const VORBaseUnknown*
   shape->ListRepInstances(all);
   for (int i = 1; i <= all.Size(); ++i)
     if (!VORIPLMComponent_var(all[i])->IsRemoved()) oInstances.Append(all[i]);
+  return S_OK;
+}
+
+HRESULT VORMelPLMComponentsToolbox::GetDirectPLMRelationFromAttribut(VORISpecAttrAccess* iAccess,
+                                                                    VORISpecAttrKey* iKey,
+                                                                    VORListValVORBaseUnknown_var& oComponents,
+                                                                    int iPosition) {
+  oComponents.RemoveAll();
+  if (!iAccess || !iKey) return E_FAIL;
+  VORBaseUnknown_var held;
+  if (FAILED(iAccess->GetLinkObject(iKey, held, iPosition)) || !held) return E_FAIL;
+  auto* link = dynamic_cast<VOROmbCuteUniversalLink*>(held->GetImpl());
+  VORBaseUnknown_var descriptor;
+  if (!link || FAILED(link->GetDescriptor(descriptor))) return E_FAIL;
+  PLMIOmbVirtualObjectDescriptor_var vod(descriptor);
+  if (!vod) return E_FAIL;
+  VORBaseUnknown_var root;
+  vod->GetRootComponent(root);
+  if (root) oComponents.Append(root);
+  VORListValVORBaseUnknown_var instances;
+  vod->GetComponentPath(instances);
+  for (int i = 1; i <= instances.Size(); ++i)
+    if (VORBaseUnknown_var instance = instances[i]) oComponents.Append(instance);
   return S_OK;
 }

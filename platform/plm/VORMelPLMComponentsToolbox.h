@@ -2,6 +2,7 @@
 // session has loaded.
 #pragma once
 #include "VORIPLMComponent.h"
+#include "VORISpecAttrAccess.h"
 
 class VOR_EXPORT VORMelPLMComponentsToolbox {
  public:
@@ -10,5 +11,9 @@ class VOR_EXPORT VORMelPLMComponentsToolbox {
   // 1 when the component is a loaded representation reference that was not removed.
   static int FindPLMComponentInSession(const VORBaseUnknown* iComponent);
   // The loaded, not removed representation instances of a representation reference.
+  // The PLM components that the universal link of a link attribute goes through: its root, then its instances,
+  // those still alive; E_FAIL when the attribute holds no universal link.
+  static HRESULT GetDirectPLMRelationFromAttribut(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey,
+                                                  VORListValVORBaseUnknown_var& oComponents, int iPosition);
   static HRESULT GetSessionRepInstances(const VORBaseUnknown* iRepReference, VORListPtrVORIPLMNavEntity& oInstances);
 };

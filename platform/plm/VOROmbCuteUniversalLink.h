@@ -12,7 +12,11 @@ class VOR_EXPORT VOROmbCuteUniversalLink : public VORBaseUnknown {
                         void* iReserved2, void* iReserved3);
   // A new descriptor of what the link designates (resolved or not), with a reference for the caller.
   HRESULT GetDescriptor(VORBaseUnknown_var& oDescriptor) const;
+  // Whether what the link designates changed since the link was last synchronised.
+  bool IsOutOfDate() const { return _outOfDate; }
+  void SetOutOfDate(bool iOutOfDate) { _outOfDate = iOutOfDate; }
 
  private:
   VORBaseUnknown_var _descriptor;
+  bool _outOfDate = false;
 };

@@ -171,8 +171,8 @@ TEST_F(BoxClippingExclusionTest, AnActiveBoxRefusesTheRectangleAndEveryDepthActi
   boxedClipping->RemoveClipObserver(recorder);
 }
 
-TEST_F(BoxClippingExclusionTest, AViewWithoutBoxClippingCountsAsHavingNoActiveBox) {
-  ASSERT_FALSE(VORIMel3DBoxClipping_var(view));
+TEST_F(BoxClippingExclusionTest, AViewWhoseBoxIsNotActiveTakesTheRectangle) {
+  ASSERT_FALSE(VORIMel3DBoxClipping_var(view)->GetBoxActivation());
   ASSERT_EQ(S_OK, clipping->SetClipRectangle(-1, 1, -1, 1));
   EXPECT_EQ(S_OK, clipping->SetClipProfileMode(VORIPlxClipping::Rectangle));
 }

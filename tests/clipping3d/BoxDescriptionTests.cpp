@@ -61,14 +61,16 @@ TEST_F(BoxDescriptionTest, AnyOtherSizeGivesNoBoxAndZeroPoints) {
   EXPECT_TRUE(log.Assertions().empty());
 }
 
-TEST_F(BoxDescriptionTest, FailedWriteStopsAndKeepsWhatWasWritten) {
-  // Emptying the list is the first write; five coordinates follow it before the sixth fails.
-  VORSpecFaults::FailWrites(feature, "BoxDescription", 1, 6);
-  EXPECT_EQ(E_UNEXPECTED, box->SetBox(kP0, kP1, kP2, kP3));
-  EXPECT_EQ(5, StoredSize());
+TEST_F(BoxDescriptionTest, FailedWriteKeepsThePreviousBox) {
+  ASSERT_EQ(S_OK, box->SetBox(kP0, kP1, kP2, kP3));
+  VORSpecFaults::FailWrites(feature, "BoxDescription");
+  EXPECT_EQ(E_UNEXPECTED, box->SetBox(kP1, kP0, kP3, kP2));
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  VORSpecFaults::Clear();
   VORMathPoint p[4];
-  EXPECT_EQ(E_FAIL, box->GetBox(p[0], p[1], p[2], p[3]));
+  ASSERT_EQ(S_OK, box->GetBox(p[0], p[1], p[2], p[3]));
+  EXPECT_EQ(0.0, p[0].DistanceTo(kP0));
+  EXPECT_EQ(0.0, p[3].DistanceTo(kP3));
 }
 
 TEST_F(BoxDescriptionTest, FailedReadOfAStoredBoxIsNoBox) {

@@ -89,3 +89,28 @@ TEST(ModuleTable, DeclaresItsSixteenInterfacesWithTheirIdentifiersInTableOrder) 
   }
   EXPECT_EQ(expected, declared);
 }
+
+TEST(ModuleTable, BindsTheThreeDClippingClassesInTableOrder) {
+  const VOROMModule* module = LoadModule();
+  ASSERT_NE(nullptr, module);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"VOREMel3DClippingBase", "VORIMel3DClipping"},
+      {"VOREMel3DClippingBase", "VORIMel3DClippingObservable"},
+      {"VOREMel3DClippingBase", "VORIMel3DClippingPrivate"},
+      {"VOREMel3DClippingBase", "VORIIsolate"},
+      {"VOREMel3DClippingBase", "VORIMel3DBoxClippingPrivate"},
+      {"VOREMel3DClippingBase", "VORIMelBreakoutClippingManager"},
+      {"VOREMel3DClippingBase", "VORIMelBreakoutModificationSender"},
+      {"VOREMel3DClippingBoxObjectDescription", "VORIMel3DClippingBoxObjectDescription"},
+      {"VOREMel3DClippingSpaceObjectDescription", "VORIMel3DClippingSpaceObjectDescription"},
+      {"VOREMelSynchronizeExternalSpaceObjectDescription", "VORISynchronizeExternal"},
+  };
+  std::vector<std::pair<std::string, std::string>> bound;
+  for (const VORDictionaryBinding& b : VORFillDictionary::Bindings()) {
+    if (b.module != module) continue;
+    std::string name = b.classMeta->Name();
+    if (name.rfind("VOREMel3DClipping", 0) == 0 || name.rfind("VOREMelSynchronizeExternal", 0) == 0)
+      bound.emplace_back(name, b.interfaceMeta->Name());
+  }
+  EXPECT_EQ(expected, bound);
+}

@@ -33,17 +33,14 @@ HRESULT VOREMel3DClippingBoxObjectDescription::SetBox(const VORMathPoint& iP0, c
   VORISpecAttrAccess_var access;
   VORISpecAttrKey_var key;
   if (!KeyOf(this, kBox, access, key)) return E_UNEXPECTED;
-  if (FAILED(access->RemoveAll(key))) {
+  VORRawColldouble values;
+  for (const VORMathPoint* point : {&iP0, &iP1, &iP2, &iP3})
+    for (double value : {point->x, point->y, point->z}) values.Append(value);
+  // One write replaces the whole list: a failed one leaves the previous box in place.
+  if (FAILED(access->SetDoubleList(key, values))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
-  for (const VORMathPoint* point : {&iP0, &iP1, &iP2, &iP3})
-    for (double value : {point->x, point->y, point->z})
-      // A failed append stops at once; the coordinates already written stay.
-      if (FAILED(access->SetDouble(key, value, 0))) {
-        VOR_ASSERT_BOOL();
-        return E_UNEXPECTED;
-      }
   return S_OK;
 }
 

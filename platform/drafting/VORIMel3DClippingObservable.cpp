@@ -1,0 +1,3 @@
+#include "VORIMel3DClippingObservable.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel3DClippingObservable, VORBaseUnknown, "9D4C2A61-3E7F-4B85-A0C9-6F12E8B3D457")

@@ -1,0 +1,3 @@
+#include "VORIMel3DClippingObserver.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMel3DClippingObserver, VORBaseUnknown, "5B1E07C2-8A43-4F0B-9E51-2C7D3A6F1B84")

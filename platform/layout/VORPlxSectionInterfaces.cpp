@@ -1,0 +1,5 @@
+#include "VORIPlxSectionSubViewBounds.h"
+#include "VORIPlxViewInSection.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxViewInSection, VORBaseUnknown, "6A2F8C14-D35B-4E79-91A0-B7E4C2D8F503")
+VOR_IMPLEMENT_INTERFACE(VORIPlxSectionSubViewBounds, VORBaseUnknown, "C7D19E42-5B8A-4F36-A2E0-3D6B9F1C7A85")
