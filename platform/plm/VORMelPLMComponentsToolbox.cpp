@@ -1,6 +1,8 @@
 #include "VORMelPLMComponentsToolbox.h"
 
+#include "VORIAdpPLMIdentificator.h"
 #include "VORPLMRepInstance.h"
+#include "VORPLMSession.h"
 #include "VORPLMRepReference.h"
 
 namespace {
@@ -30,4 +32,10 @@ HRESULT VORMelPLMComponentsToolbox::GetSessionRepInstances(const VORBaseUnknown*
   for (int i = 1; i <= all.Size(); ++i)
     if (!VORIPLMComponent_var(all[i])->IsRemoved()) oInstances.Append(all[i]);
   return S_OK;
+}
+
+HRESULT VORMelPLMComponentsToolbox::FindInSession(const VORBaseUnknown* iIdentificator, VORBaseUnknown_var& oComponent) {
+  VORIAdpPLMIdentificator_var identificator(iIdentificator);
+  oComponent = identificator ? VORPLMSession::Find(identificator->GetIdentifier().ConvertToChar()) : nullptr;
+  return oComponent ? S_OK : E_FAIL;
 }

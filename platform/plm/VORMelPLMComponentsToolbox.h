@@ -10,5 +10,7 @@ class VOR_EXPORT VORMelPLMComponentsToolbox {
   // 1 when the component is a loaded representation reference that was not removed.
   static int FindPLMComponentInSession(const VORBaseUnknown* iComponent);
   // The loaded, not removed representation instances of a representation reference.
+  // The component of the session that an identifier (VORIAdpPLMIdentificator) names; E_FAIL when none is loaded.
+  static HRESULT FindInSession(const VORBaseUnknown* iIdentificator, VORBaseUnknown_var& oComponent);
   static HRESULT GetSessionRepInstances(const VORBaseUnknown* iRepReference, VORListPtrVORIPLMNavEntity& oInstances);
 };
