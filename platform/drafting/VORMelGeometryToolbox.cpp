@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -97,12 +98,38 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
     if (Orientation(a, b, c) == 0.0 && ((c - b) * (a - b)) > 0.0) return 0;
     if (PointSegmentDistance(c, a, b) < tolerance || PointSegmentDistance(a, b, c) < tolerance) return 0;
   }
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;  // the closing edge is the first edge's neighbour
-      VORMathLine2D e1 = VORMathLine2D::Segment(at(i), at(i + 1));
-      VORMathLine2D e2 = VORMathLine2D::Segment(at(j), at(j + 1));
+  // The edges that are not neighbours are tested in pairs only where their boxes, grown by the tolerance, overlap:
+  // a sweep in x keeps the edges whose box spans the sweep line, ordered by their lower y.
+  struct Box {
+    double x0, x1, y0, y1;
+  };
+  std::vector<Box> boxes(static_cast<std::size_t>(n));
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const VORMathPoint2D a = at(i), b = at(i + 1);
+    boxes[static_cast<std::size_t>(i)] = {std::min(a.x, b.x) - tolerance, std::max(a.x, b.x) + tolerance,
+                                          std::min(a.y, b.y) - tolerance, std::max(a.y, b.y) + tolerance};
+    order[static_cast<std::size_t>(i)] = i;
+  }
+  auto box = [&](int i) -> const Box& { return boxes[static_cast<std::size_t>(i)]; };
+  std::sort(order.begin(), order.end(), [&](int i, int j) { return box(i).x0 < box(j).x0; });
+  std::set<std::pair<double, int>> byEnd, byLowerY;
+  for (int i : order) {
+    while (!byEnd.empty() && byEnd.begin()->first < box(i).x0) {
+      const int gone = byEnd.begin()->second;
+      byLowerY.erase({box(gone).y0, gone});
+      byEnd.erase(byEnd.begin());
+    }
+    for (auto it = byLowerY.begin(); it != byLowerY.end() && it->first <= box(i).y1; ++it) {
+      const int j = it->second;
+      const int low = std::min(i, j), high = std::max(i, j);
+      if (box(j).y1 < box(i).y0 || high - low == 1 || (low == 0 && high == n - 1)) continue;
+      VORMathLine2D e1 = VORMathLine2D::Segment(at(low), at(low + 1));
+      VORMathLine2D e2 = VORMathLine2D::Segment(at(high), at(high + 1));
       if (TestPolygonEdgesIntersection(e1, e2, tolerance)) return 0;
     }
+    byEnd.insert({box(i).x1, i});
+    byLowerY.insert({box(i).y0, i});
+  }
   return 1;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 // Cells far out share the border cell: clamping keeps neighbouring points in the same or adjacent cells.
-constexpr double kCellBound = 1.0e9;
+constexpr double kCellBound = 1.0e15;
 }  // namespace
 
 VORMathPointGrid2D::VORMathPointGrid2D(double iCellSize) {
@@ -17,7 +17,8 @@ int64_t VORMathPointGrid2D::Cell(double iCoordinate) const {
 }
 
 uint64_t VORMathPointGrid2D::Key(int64_t iX, int64_t iY) {
-  return (static_cast<uint64_t>(iX) << 32) ^ (static_cast<uint64_t>(iY) & 0xFFFFFFFFu);
+  // Cells that share a key share a bucket; the distance test keeps the answers exact.
+  return static_cast<uint64_t>(iX) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(iY);
 }
 
 void VORMathPointGrid2D::Insert(const VORMathPoint2D& iPoint, int iId) {
@@ -43,9 +44,15 @@ void VORMathPointGrid2D::FindNear(const VORMathPoint2D& iPoint, double iDistance
   oIds.clear();
   if (!iPoint.IsFinite() || !(iDistance > 0.0)) return;
   const int64_t cx = Cell(iPoint.x), cy = Cell(iPoint.y);
+  uint64_t visited[9];
+  int visitedCount = 0;
   for (int64_t dx = -1; dx <= 1; ++dx)
     for (int64_t dy = -1; dy <= 1; ++dy) {
-      auto found = _cells.find(Key(cx + dx, cy + dy));
+      const uint64_t key = Key(cx + dx, cy + dy);
+      // Two neighbouring cells may share a key, and so a bucket: each bucket is read once.
+      if (std::find(visited, visited + visitedCount, key) != visited + visitedCount) continue;
+      visited[visitedCount++] = key;
+      auto found = _cells.find(key);
       if (found == _cells.end()) continue;
       for (const Entry& entry : found->second)
         if (entry.point.DistanceTo(iPoint) < iDistance) oIds.push_back(entry.id);
