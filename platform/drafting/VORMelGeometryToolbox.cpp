@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
 namespace {
@@ -99,7 +98,7 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
     if (PointSegmentDistance(c, a, b) < tolerance || PointSegmentDistance(a, b, c) < tolerance) return 0;
   }
   // The edges that are not neighbours are tested in pairs only where their boxes, grown by the tolerance, overlap:
-  // a sweep in x keeps the edges whose box spans the sweep line, ordered by their lower y.
+  // a sweep in x keeps the edges whose box spans the sweep line.
   struct Box {
     double x0, x1, y0, y1;
   };
@@ -113,23 +112,26 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
   }
   auto box = [&](int i) -> const Box& { return boxes[static_cast<std::size_t>(i)]; };
   std::sort(order.begin(), order.end(), [&](int i, int j) { return box(i).x0 < box(j).x0; });
-  std::set<std::pair<double, int>> byEnd, byLowerY;
+  // The active edges are few for any polygon whose edges do not all span one another: a plain vector serves.
+  std::vector<int> active;
   for (int i : order) {
-    while (!byEnd.empty() && byEnd.begin()->first < box(i).x0) {
-      const int gone = byEnd.begin()->second;
-      byLowerY.erase({box(gone).y0, gone});
-      byEnd.erase(byEnd.begin());
-    }
-    for (auto it = byLowerY.begin(); it != byLowerY.end() && it->first <= box(i).y1; ++it) {
-      const int j = it->second;
+    const Box& current = box(i);
+    for (std::size_t k = 0; k < active.size();) {
+      const int j = active[k];
+      const Box& other = box(j);
+      if (other.x1 < current.x0) {
+        active[k] = active.back();
+        active.pop_back();
+        continue;
+      }
+      ++k;
       const int low = std::min(i, j), high = std::max(i, j);
-      if (box(j).y1 < box(i).y0 || high - low == 1 || (low == 0 && high == n - 1)) continue;
+      if (other.y1 < current.y0 || other.y0 > current.y1 || high - low == 1 || (low == 0 && high == n - 1)) continue;
       VORMathLine2D e1 = VORMathLine2D::Segment(at(low), at(low + 1));
       VORMathLine2D e2 = VORMathLine2D::Segment(at(high), at(high + 1));
       if (TestPolygonEdgesIntersection(e1, e2, tolerance)) return 0;
     }
-    byEnd.insert({box(i).x1, i});
-    byLowerY.insert({box(i).y0, i});
+    active.push_back(i);
   }
   return 1;
 }
