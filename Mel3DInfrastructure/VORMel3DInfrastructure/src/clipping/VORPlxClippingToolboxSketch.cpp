@@ -26,9 +26,7 @@ HRESULT ReadSketchPlane(const VORISketch_var& iSketch, VORMathPlane& oPlane) {
   }
   VORMathPlane plane(VORMathPoint(o[0], o[1], o[2]), VORMathVector(h[0], h[1], h[2]), VORMathVector(v[0], v[1], v[2]));
   // An axis with a coordinate that is not a number would hand out a plane of the same.
-  if (!plane.IsValid() || !plane.GetOrigin().IsFinite() || !plane.GetFirstDirection().IsFinite() ||
-      !plane.GetSecondDirection().IsFinite())
-    return E_FAIL;
+  if (!plane.IsFinite()) return E_FAIL;
   oPlane = plane;
   return S_OK;
 }
@@ -207,6 +205,8 @@ HRESULT VORPlxClippingToolbox::RetrivePlaneFromProfile(const VORISpecObject_var&
     return E_UNEXPECTED;
   }
   std::unique_ptr<VORMathPlane> positionPlane(given);
+  // A position that is not a number is no plane to hand on.
+  if (!positionPlane->IsFinite()) return E_FAIL;
   if (iMode == 0) {
     oPlane = positionPlane.release();
     return S_OK;
