@@ -51,6 +51,7 @@ int main() {
   PrintBackgroundSection();
   PrintClippingSection();
   PrintSectionProfileSection();
+  PrintSketchProfileSection();
   PrintFramingSection();
   PrintGridSection();
   return 0;
