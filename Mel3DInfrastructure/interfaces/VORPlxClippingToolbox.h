@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VORIContainer.h"
+#include "VORIPLMComponent.h"
 #include "VORISpecObject.h"
 #include "VORListValVORMathPoint2D.h"
 #include "VORLists.h"
@@ -112,4 +113,8 @@ class VOR_EXPORT VORPlxClippingToolbox {
  protected:
   // The one representation instance of the object's PLM representation; E_FAIL for none or several.
   static HRESULT GetRepInstance(VORBaseUnknown_var iObject, VORBaseUnknown_var& oInstance);
+
+ private:
+  // That instance as a PLM component; E_UNEXPECTED (asserted) without one.
+  static HRESULT RepComponent(VORBaseUnknown_var iObject, VORIPLMComponent_var& oComponent);
 };

@@ -1,7 +1,6 @@
 #include "VORESkm2DCircle.h"
 
 #include "VORMelAttrAccessToolbox.h"
-#include "VORSkmCurveEnds.h"
 #include "VORSkmGeometryData.h"
 
 VOR_IMPLEMENT_CLASS(VORESkm2DCircle, CodeExtension, VORI2DCircle, "Sk2DCircle")
@@ -9,10 +8,5 @@ VOR_REGISTER_BOA(0704, VORI2DCircle, VORESkm2DCircle)
 VOR_REGISTER_BOA(0705, VORI2DCurve, VORESkm2DCircle)
 VOR_REGISTER_BOA(0706, VORI2DWFGeometry, VORESkm2DCircle)
 
-HRESULT VORESkm2DCircle::GetStartPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetStartPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DCircle::GetEndPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetEndPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DCircle::GetEndPoints(VORMathPoint2D& oStart, VORMathPoint2D& oEnd) {
-  return VORSkmGeometryData::ReadEnds(GetImpl(), oStart, oEnd);
-}
 HRESULT VORESkm2DCircle::GetCenter(VORMathPoint2D& oCenter) { return VORSkmGeometryData::ReadPoint(GetImpl(), "Center", oCenter); }
 HRESULT VORESkm2DCircle::GetRadius(double& oRadius) { return VORMelAttrAccessToolbox::GetDouble(GetImpl(), "Radius", oRadius); }

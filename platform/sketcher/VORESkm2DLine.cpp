@@ -1,6 +1,5 @@
 #include "VORESkm2DLine.h"
 
-#include "VORSkmCurveEnds.h"
 #include "VORSkmGeometryData.h"
 
 VOR_IMPLEMENT_CLASS(VORESkm2DLine, CodeExtension, VORI2DStraightLine, "Sk2DLine")
@@ -8,11 +7,6 @@ VOR_REGISTER_BOA(0701, VORI2DStraightLine, VORESkm2DLine)
 VOR_REGISTER_BOA(0702, VORI2DCurve, VORESkm2DLine)
 VOR_REGISTER_BOA(0703, VORI2DWFGeometry, VORESkm2DLine)
 
-HRESULT VORESkm2DLine::GetStartPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetStartPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DLine::GetEndPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetEndPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DLine::GetEndPoints(VORMathPoint2D& oStart, VORMathPoint2D& oEnd) {
-  return VORSkmGeometryData::ReadEnds(GetImpl(), oStart, oEnd);
-}
 HRESULT VORESkm2DLine::GetOrigin(VORMathPoint2D& oOrigin) { return VORSkmGeometryData::ReadPoint(GetImpl(), "Start", oOrigin); }
 HRESULT VORESkm2DLine::GetDirection(VORMathVector2D& oDirection) {
   VORMathPoint2D start, end;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "VORSkmCurveEnds.h"
 #include "VORSkmGeometryData.h"
 
 VOR_IMPLEMENT_CLASS(VORESkm2DPolyline, CodeExtension, VORI2DPolyline, "Sk2DPolyline")
@@ -11,11 +10,6 @@ VOR_REGISTER_BOA(0707, VORI2DPolyline, VORESkm2DPolyline)
 VOR_REGISTER_BOA(0708, VORI2DCurve, VORESkm2DPolyline)
 VOR_REGISTER_BOA(0709, VORI2DWFGeometry, VORESkm2DPolyline)
 
-HRESULT VORESkm2DPolyline::GetStartPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetStartPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DPolyline::GetEndPoint(VORI2DPoint_var& oPoint) { return VORSkmCurveEnds::GetEndPoint(GetImpl(), oPoint); }
-HRESULT VORESkm2DPolyline::GetEndPoints(VORMathPoint2D& oStart, VORMathPoint2D& oEnd) {
-  return VORSkmGeometryData::ReadEnds(GetImpl(), oStart, oEnd);
-}
 HRESULT VORESkm2DPolyline::GetNbPoints(int& oCount) {
   std::vector<double> coords;
   if (FAILED(VORSkmGeometryData::ReadAll(GetImpl(), "Points", coords))) return E_FAIL;

@@ -8,8 +8,6 @@ VOR_IMPLEMENT_CLASS(VORESkmDMCircle, CodeExtension, IDMCircle2D, "Sk2DCircle")
 VOR_REGISTER_BOA(0714, IDMCircle2D, VORESkmDMCircle)
 VOR_REGISTER_BOA(0715, IDMCurve2D, VORESkmDMCircle)
 
-HRESULT VORESkmDMCircle::GetStartPoint(double oCoord[2]) { return VORSkmCurveEnds::GetStartCoord(GetImpl(), oCoord); }
-HRESULT VORESkmDMCircle::GetEndPoint(double oCoord[2]) { return VORSkmCurveEnds::GetEndCoord(GetImpl(), oCoord); }
 HRESULT VORESkmDMCircle::GetCenter(double oCoord[2]) {
   if (!oCoord) return E_FAIL;
   return VORSkmGeometryData::Read(GetImpl(), "Center", oCoord, 2);

@@ -7,8 +7,6 @@ VOR_IMPLEMENT_CLASS(VORESkmDMLine, CodeExtension, IDMLine2D, "Sk2DLine")
 VOR_REGISTER_BOA(0712, IDMLine2D, VORESkmDMLine)
 VOR_REGISTER_BOA(0713, IDMCurve2D, VORESkmDMLine)
 
-HRESULT VORESkmDMLine::GetStartPoint(double oCoord[2]) { return VORSkmCurveEnds::GetStartCoord(GetImpl(), oCoord); }
-HRESULT VORESkmDMLine::GetEndPoint(double oCoord[2]) { return VORSkmCurveEnds::GetEndCoord(GetImpl(), oCoord); }
 HRESULT VORESkmDMLine::GetOrigin(double oCoord[2]) { return VORSkmCurveEnds::GetStartCoord(GetImpl(), oCoord); }
 HRESULT VORESkmDMLine::GetDirection(double oCoord[2]) {
   VORMathPoint2D start, end;

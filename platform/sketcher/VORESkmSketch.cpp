@@ -7,6 +7,9 @@ VOR_IMPLEMENT_CLASS(VORESkmSketch, DataExtension, VORISketch, "PRTSketch")
 VOR_REGISTER_BOA(0717, VORISketch, VORESkmSketch)
 
 namespace {
+// The axis feature's data, in the order of the axis operations' arguments.
+const char* const kAxisData[3] = {"Origin", "HDirection", "VDirection"};
+
 VORBaseUnknown_var Axis(VORBaseUnknown* iSketch) {
   VORBaseUnknown_var axis;
   VORMelAttrAccessToolbox::GetSpecObject(iSketch, "AbsoluteAxis", axis);
@@ -17,20 +20,18 @@ VORBaseUnknown_var Axis(VORBaseUnknown* iSketch) {
 HRESULT VORESkmSketch::GetAbsolutAxisData(double oOrigin[3], double oFirst[3], double oSecond[3]) {
   VORBaseUnknown_var axis = Axis(GetImpl());
   if (!axis || !oOrigin || !oFirst || !oSecond) return E_FAIL;
-  if (FAILED(VORSkmGeometryData::Read(axis, "Origin", oOrigin, 3)) ||
-      FAILED(VORSkmGeometryData::Read(axis, "HDirection", oFirst, 3)) ||
-      FAILED(VORSkmGeometryData::Read(axis, "VDirection", oSecond, 3)))
-    return E_FAIL;
+  double* values[3] = {oOrigin, oFirst, oSecond};
+  for (int i = 0; i < 3; ++i)
+    if (FAILED(VORSkmGeometryData::Read(axis, kAxisData[i], values[i], 3))) return E_FAIL;
   return S_OK;
 }
 
 HRESULT VORESkmSketch::SetAbsolutAxisData(const double iOrigin[3], const double iFirst[3], const double iSecond[3]) {
   VORBaseUnknown_var axis = Axis(GetImpl());
   if (!axis || !iOrigin || !iFirst || !iSecond) return E_FAIL;
-  if (FAILED(VORSkmGeometryData::Write(axis, "Origin", iOrigin, 3)) ||
-      FAILED(VORSkmGeometryData::Write(axis, "HDirection", iFirst, 3)) ||
-      FAILED(VORSkmGeometryData::Write(axis, "VDirection", iSecond, 3)))
-    return E_FAIL;
+  const double* values[3] = {iOrigin, iFirst, iSecond};
+  for (int i = 0; i < 3; ++i)
+    if (FAILED(VORSkmGeometryData::Write(axis, kAxisData[i], values[i], 3))) return E_FAIL;
   return S_OK;
 }
 

@@ -30,6 +30,19 @@ HRESULT CurveEnds(const VORBaseUnknown_var& iCurve, VORMathPoint2D& oStart, VORM
   return S_OK;
 }
 
+// The one domain of a sketch, or null: for no sketch, no part-modeler view of it (asserted), or another count.
+std::unique_ptr<VORSkmDomain> SingleDomain(const VORISpecObject_var& iSketch, VORIPrtSketch_var& oPrtSketch) {
+  if (!VORISketch_var(iSketch)) return nullptr;
+  oPrtSketch = iSketch;
+  if (!oPrtSketch) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  if (oPrtSketch->GetNbDomains() != 1) return nullptr;
+  std::unique_ptr<VORSkmDomain> domain = oPrtSketch->GetDomain(1);
+  if (!domain) VOR_ASSERT_NULL_HANDLER();
+  return domain;
+}
 }  // namespace
 
 bool VORMelProfileToolbox::IsASketch(const VORISpecObject_var& iObject) { return VORISketch_var(iObject) != nullptr; }
@@ -302,18 +315,9 @@ HRESULT VORMelProfileToolbox::IsProfileDirectionReversed(const VORISketch_var&, 
 }
 
 bool VORMelProfileToolbox::CheckDetailSketchConsistancy(const VORISpecObject_var& iSketch, ViewType iViewType) {
-  if (!VORISketch_var(iSketch)) return false;
-  VORIPrtSketch_var prtSketch(iSketch);
-  if (!prtSketch) {
-    VOR_ASSERT_NULL_HANDLER();
-    return false;
-  }
-  if (prtSketch->GetNbDomains() != 1) return false;
-  std::unique_ptr<VORSkmDomain> domain = prtSketch->GetDomain(1);
-  if (!domain) {
-    VOR_ASSERT_NULL_HANDLER();
-    return false;
-  }
+  VORIPrtSketch_var prtSketch;
+  std::unique_ptr<VORSkmDomain> domain = SingleDomain(iSketch, prtSketch);
+  if (!domain) return false;
   if (!domain->IsClosed()) return false;
   VORListPtrVOREdge edges;
   domain->GetEdges(edges);
@@ -346,18 +350,9 @@ bool VORMelProfileToolbox::CheckDetailSketchConsistancy(const VORISpecObject_var
 }
 
 bool VORMelProfileToolbox::CheckAuxiliarySketchConsistancy(const VORISpecObject_var& iSketch) {
-  if (!VORISketch_var(iSketch)) return false;
-  VORIPrtSketch_var prtSketch(iSketch);
-  if (!prtSketch) {
-    VOR_ASSERT_NULL_HANDLER();
-    return false;
-  }
-  if (prtSketch->GetNbDomains() != 1) return false;
-  std::unique_ptr<VORSkmDomain> domain = prtSketch->GetDomain(1);
-  if (!domain) {
-    VOR_ASSERT_NULL_HANDLER();
-    return false;
-  }
+  VORIPrtSketch_var prtSketch;
+  std::unique_ptr<VORSkmDomain> domain = SingleDomain(iSketch, prtSketch);
+  if (!domain) return false;
   if (domain->IsClosed()) return false;
   VORListPtrVOREdge edges;
   domain->GetEdges(edges);

@@ -77,6 +77,17 @@ HRESULT VORPlxClippingToolbox::GetRepInstance(VORBaseUnknown_var iObject, VORBas
   return S_OK;
 }
 
+HRESULT VORPlxClippingToolbox::RepComponent(VORBaseUnknown_var iObject, VORIPLMComponent_var& oComponent) {
+  VORBaseUnknown_var instance;
+  if (FAILED(GetRepInstance(iObject, instance))) return E_UNEXPECTED;
+  oComponent = instance;
+  if (!oComponent) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
 HRESULT VORPlxClippingToolbox::GetVODLinesFromSketchProfile(const VORISpecObject_var& iSketch, int iMode,
                                                             VORBaseUnknown_var iLine,
                                                             VORListValVORBaseUnknown_var& oDescriptors) {
@@ -96,13 +107,8 @@ HRESULT VORPlxClippingToolbox::GetVODLinesFromSketchProfile(const VORISpecObject
     lines.Append(iLine);
     iMode = 0;
   }
-  VORBaseUnknown_var instance;
-  if (FAILED(GetRepInstance(VORBaseUnknown_var(iSketch), instance))) return E_UNEXPECTED;
-  VORIPLMComponent_var component(instance);
-  if (!component) {
-    VOR_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
+  VORIPLMComponent_var component;
+  if (FAILED(RepComponent(VORBaseUnknown_var(iSketch), component))) return E_UNEXPECTED;
   const int first = iMode == 1 && lines.Size() > 2 ? 3 : 1;
   const int step = iMode == 1 ? 2 : 1;
   for (int i = first; i <= lines.Size(); i += step) {
@@ -250,13 +256,8 @@ HRESULT VORPlxClippingToolbox::CreateUpdateSketchFromPlane(const VORMathPlane* i
       VOR_ASSERT_NULL_HANDLER();
       return E_UNEXPECTED;
     }
-    VORBaseUnknown_var instance;
-    if (FAILED(GetRepInstance(VORBaseUnknown_var(ioSketch), instance))) return E_UNEXPECTED;
-    VORIPLMComponent_var component(instance);
-    if (!component) {
-      VOR_ASSERT_NULL_HANDLER();
-      return E_UNEXPECTED;
-    }
+    VORIPLMComponent_var component;
+    if (FAILED(RepComponent(VORBaseUnknown_var(ioSketch), component))) return E_UNEXPECTED;
     if (HRESULT rc = Describe(component, ioSketch, oDescriptor); FAILED(rc)) return rc;
   }
   VORISketchPositioning_var positioning(ioSketch);

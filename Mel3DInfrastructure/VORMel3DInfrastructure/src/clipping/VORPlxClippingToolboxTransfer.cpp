@@ -14,71 +14,64 @@ HRESULT VORPlxClippingToolbox::TransfertClippingFromViews(VORBaseUnknown* iSourc
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  bool defined = false;
-  auto isDefined = [&](HRESULT (VORIPlxClipping::*iQuery)(bool&)) {
-    defined = false;
-    return (source->*iQuery)(defined);
-  };
   HRESULT step = S_OK;
   auto run = [&](auto&& iCopy) {
     if (!Failed(step)) step = iCopy();
-    return !Failed(step);
   };
-  run([&] {
-    HRESULT rc = isDefined(&VORIPlxClipping::IsClipCircleDefined);
-    if (Failed(rc) || !defined) return rc;
+  // A value copied only when the source has one stored.
+  auto whenDefined = [&](HRESULT (VORIPlxClipping::*iIsDefined)(bool&), auto&& iCopy) {
+    run([&] {
+      bool defined = false;
+      const HRESULT rc = (source->*iIsDefined)(defined);
+      return Failed(rc) || !defined ? rc : iCopy();
+    });
+  };
+  auto copyOffset = [&](HRESULT (VORIPlxClipping::*iGet)(double&), HRESULT (VORIPlxClipping::*iSet)(double)) {
+    double offset = 0;
+    const HRESULT rc = (source->*iGet)(offset);
+    return Failed(rc) ? rc : (target->*iSet)(offset);
+  };
+  auto copyActivation = [&](HRESULT (VORIPlxClipping::*iGet)(bool&), HRESULT (VORIPlxClipping::*iSet)(bool)) {
+    bool active = false;
+    const HRESULT rc = (source->*iGet)(active);
+    return Failed(rc) ? rc : (target->*iSet)(active);
+  };
+  whenDefined(&VORIPlxClipping::IsClipCircleDefined, [&] {
     VORMathPoint2D center;
     double radius = 0;
-    rc = source->GetClipCircle(center, radius);
+    const HRESULT rc = source->GetClipCircle(center, radius);
     return Failed(rc) ? rc : target->SetClipCircle(center, radius);
   });
-  run([&] {
-    HRESULT rc = isDefined(&VORIPlxClipping::IsClipPolygonDefined);
-    if (Failed(rc) || !defined) return rc;
+  whenDefined(&VORIPlxClipping::IsClipPolygonDefined, [&] {
     VORListValVORMathPoint2D points;
-    rc = source->GetClipPolygon(points);
+    const HRESULT rc = source->GetClipPolygon(points);
     return Failed(rc) ? rc : target->SetClipPolygon(points);
   });
-  run([&] {
-    HRESULT rc = isDefined(&VORIPlxClipping::IsClipRectangleDefined);
-    if (Failed(rc) || !defined) return rc;
+  whenDefined(&VORIPlxClipping::IsClipRectangleDefined, [&] {
     double left = 0, right = 0, bottom = 0, top = 0;
-    rc = source->GetClipRectangle(left, right, bottom, top);
+    const HRESULT rc = source->GetClipRectangle(left, right, bottom, top);
     return Failed(rc) ? rc : target->SetClipRectangle(left, right, bottom, top);
   });
   run([&] {
     VORPlxClipProfileVP properties;
-    HRESULT rc = source->GetClipProfileVP(properties);
+    const HRESULT rc = source->GetClipProfileVP(properties);
     return Failed(rc) ? rc : target->SetClipProfileVP(properties);
   });
-  run([&] {
-    HRESULT rc = isDefined(&VORIPlxClipping::IsBackClippingOffsetDefined);
-    if (Failed(rc) || !defined) return rc;
-    double offset = 0;
-    rc = source->GetBackClippingOffset(offset);
-    return Failed(rc) ? rc : target->SetBackClippingOffset(offset);
-  });
-  run([&] {
-    HRESULT rc = isDefined(&VORIPlxClipping::IsFrontClippingOffsetDefined);
-    if (Failed(rc) || !defined) return rc;
-    double offset = 0;
-    rc = source->GetFrontClippingOffset(offset);
-    return Failed(rc) ? rc : target->SetFrontClippingOffset(offset);
+  whenDefined(&VORIPlxClipping::IsBackClippingOffsetDefined,
+              [&] { return copyOffset(&VORIPlxClipping::GetBackClippingOffset, &VORIPlxClipping::SetBackClippingOffset); });
+  whenDefined(&VORIPlxClipping::IsFrontClippingOffsetDefined, [&] {
+    return copyOffset(&VORIPlxClipping::GetFrontClippingOffset, &VORIPlxClipping::SetFrontClippingOffset);
   });
   run([&] {
     VORIPlxClipping::ClippingProfileMode mode = VORIPlxClipping::None;
-    HRESULT rc = source->GetClipProfileMode(mode);
+    const HRESULT rc = source->GetClipProfileMode(mode);
     return Failed(rc) ? rc : target->SetClipProfileMode(mode);
   });
   run([&] {
-    bool active = false;
-    HRESULT rc = source->GetBackClippingActivation(active);
-    return Failed(rc) ? rc : target->SetBackClippingActivation(active);
+    return copyActivation(&VORIPlxClipping::GetBackClippingActivation, &VORIPlxClipping::SetBackClippingActivation);
   });
   run([&] {
-    bool active = false;
-    HRESULT rc = source->GetFrontClippingActivation(active);
-    return Failed(rc) ? rc : target->SetFrontClippingActivation(active);
+    return copyActivation(&VORIPlxClipping::GetFrontClippingActivation, &VORIPlxClipping::SetFrontClippingActivation);
   });
   if (Failed(step)) {
     VOR_ASSERT_BOOL();

@@ -42,6 +42,38 @@ bool SamePath(VORPathElement* iFirst, VORPathElement* iSecond) {
   return true;
 }
 
+// A list of a kept occurrence that can be walked: a missing one and an empty one are asserted.
+bool IsUsableList(const std::unique_ptr<VORListPtrVORIAdpPLMIdentificator>& iList) {
+  if (!iList) {
+    VOR_ASSERT_NULL_POINTER();
+    return false;
+  }
+  if (iList->Size() == 0) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  return true;
+}
+
+bool IsIdentifier(const VORBaseUnknown_var& iEntry) {
+  if (VORIAdpPLMIdentificator_var(iEntry)) return true;
+  VOR_ASSERT_NULL_HANDLER();
+  return false;
+}
+
+// A navigation query that failed (asserted "BOOL IS FALSE") or gave nothing (asserted "NULL handler").
+HRESULT Answered(HRESULT iQuery, const VORBaseUnknown* iAnswer) {
+  if (FAILED(iQuery)) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  if (!iAnswer) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
+
 VORPathElement* AsPath(const VORBaseUnknown_var& iObject) {
   return iObject ? dynamic_cast<VORPathElement*>(iObject->GetImpl()) : nullptr;
 }
@@ -132,19 +164,9 @@ void VOREPlxPVSFilterVisuFilterable::CollectPackedPaths() {
   // First pass: the instances and representation instances the kept occurrences run through.
   VORListValVORBaseUnknown_var instances, repInstances;
   for (const auto& identifiers : occurrences) {
-    if (!identifiers) {
-      VOR_ASSERT_NULL_POINTER();
-      continue;
-    }
-    if (identifiers->Size() == 0) {
-      VOR_ASSERT_BOOL();
-      continue;
-    }
+    if (!IsUsableList(identifiers)) continue;
     for (int i = 1; i <= identifiers->Size(); ++i) {
-      if (!VORIAdpPLMIdentificator_var((*identifiers)[i])) {
-        VOR_ASSERT_NULL_HANDLER();
-        continue;
-      }
+      if (!IsIdentifier((*identifiers)[i])) continue;
       VORBaseUnknown_var component = FindComponent((*identifiers)[i]);
       if (!component) continue;
       if (VORIPLMNavInstance_var(component))
@@ -160,23 +182,13 @@ void VOREPlxPVSFilterVisuFilterable::CollectPackedPaths() {
   }
   // Second pass: a path per kept occurrence, unless one of its components is missing or excluded.
   for (auto& identifiers : occurrences) {
-    if (!identifiers) {
-      VOR_ASSERT_NULL_POINTER();
-      continue;
-    }
-    if (identifiers->Size() == 0) {
-      VOR_ASSERT_BOOL();
-      continue;
-    }
+    if (!IsUsableList(identifiers)) continue;
     VORBaseUnknown_var path;
     path.Attach(new (std::nothrow) VORPathElement());
     VORPathElement* built = AsPath(path);
     bool dropped = !built;
     for (int i = 1; i <= identifiers->Size() && !dropped; ++i) {
-      if (!VORIAdpPLMIdentificator_var((*identifiers)[i])) {
-        VOR_ASSERT_NULL_HANDLER();
-        continue;
-      }
+      if (!IsIdentifier((*identifiers)[i])) continue;
       VORBaseUnknown_var component = FindComponent((*identifiers)[i]);
       if (!component || excluded.count(ImplOf(component)))
         dropped = true;
@@ -212,14 +224,8 @@ HRESULT VOREPlxPVSFilterVisuFilterable::ComputeExcludedInstances(const VORListVa
       continue;
     }
     VORBaseUnknown_var father;
-    if (FAILED(repInstance->GetAggregatingObject(father))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
-    if (!father) {
-      VOR_ASSERT_NULL_HANDLER();
-      return E_UNEXPECTED;
-    }
+    const HRESULT query = repInstance->GetAggregatingObject(father);
+    if (FAILED(Answered(query, father))) return E_UNEXPECTED;
     withGeometry.insert(father->GetImpl());
   }
   // B: the kept instances.
@@ -247,10 +253,7 @@ HRESULT VOREPlxPVSFilterVisuFilterable::ComputeExcludedInstances(const VORListVa
       return E_UNEXPECTED;
     }
     VORIPLMNavReference_var navReference(reference);
-    if (!navReference) {
-      VOR_ASSERT_NULL_HANDLER();
-      return E_UNEXPECTED;
-    }
+    if (FAILED(Answered(S_OK, navReference))) return E_UNEXPECTED;
     if (withGeometry.count(reference->GetImpl())) continue;
     VORListPtrVORIPLMNavEntity children;
     if (FAILED(navReference->ListInstances(children))) {
