@@ -31,11 +31,7 @@ void PrintSketchProfileSection() {
   std::printf("  clip outline from four lines: %s,", VORResultText(rc));
   for (const VORMathPoint2D& point : points) std::printf(" (%g, %g)", point.x, point.y);
   std::printf("\n");
-  // The chain closes on its first point; the polygon takes each corner once.
-  VORListValVORMathPoint2D polygon;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) polygon.Append(points[i]);
-  rc = clipping->SetClipPolygon(polygon);
-  if (SUCCEEDED(rc)) rc = clipping->SetClipProfileMode(VORIPlxClipping::Polygon);
+  rc = VORHostSketchDocument::ClipViewBySketch(first, outline);
   std::printf("  view First clipped by it: %s\n", VORResultText(rc));
 
   // A staircase: the section runs along the first and third lines, stepping across on the second.

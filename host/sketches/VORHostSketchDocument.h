@@ -22,6 +22,9 @@ class VOR_EXPORT VORHostSketchDocument {
   // A new sketch holding the lines (u1, v1, u2, v2 in a row).
   VORBaseUnknown_var CreateLineSketch(const std::vector<double>& iLines,
                                       const VORMathPlane& iPlane = VORMathPlane()) const;
+  // Clips a view (answering VORIPlxClipping) by the outline of a sketch, as the host's "clip by sketch" command
+  // does: a circle profile for a circle, a polygon profile otherwise (a closed chain gives each corner once).
+  static HRESULT ClipViewBySketch(VORBaseUnknown* iView, VORBaseUnknown* iSketch);
 
  private:
   VORBaseUnknown_var _product;
