@@ -5,11 +5,13 @@
 #include <string>
 
 #include "FilterTestSupport.h"
+#include "VORDftPLMFilterServices.h"
 #include "VORHostDocument.h"
 #include "VORHostWorkspaceFilter.h"
 #include "VORIPLMNavInstance.h"
 #include "VORIPlxPackedPathAccess.h"
 #include "VORIPlxVisuFilterableInUIContext.h"
+#include "VORMelPLMComponentsToolbox.h"
 #include "VORPLMProductReference.h"
 #include "VORPLMRepReference.h"
 #include "VORPLMIdentificator.h"
@@ -200,4 +202,25 @@ TEST_F(WorkspaceFilterableTest, UIPathBelongsToTheFilteredRoot) {
   EXPECT_EQ(E_UNEXPECTED, VORIPlxVisuFilterableInUIContext_var(rootless->Filter())
                               ->IsUsableInUIContext(static_cast<VORPathElement*>(Path({root})->GetImpl())));
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+}
+
+TEST_F(WorkspaceFilterableTest, SessionFindsLoadedComponentsByIdentifierOnly) {
+  VORBaseUnknown_var identifier = VORHostWorkspaceFilter::Identifier(i1);
+  VORBaseUnknown_var found;
+  EXPECT_EQ(S_OK, VORMelPLMComponentsToolbox::FindInSession(identifier, found));
+  EXPECT_TRUE(found.IsEqual(i1));
+  EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(VORPLMIdentificator::Create("WNone"), found));
+  EXPECT_FALSE(found);
+  EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(i1, found)) << "not an identifier";
+  {
+    VORBaseUnknown_var gone = VORPLMProductReference::Create("WGone");
+    VORHostWorkspaceFilter::Identifier(gone);
+  }
+  EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(VORPLMIdentificator::Create("WGone"), found))
+      << "a component gone is no longer in the session";
+
+  auto filter = Filter("Rooted");
+  EXPECT_EQ(S_OK, VORDftPLMFilterServices::FindFilteredRoot(filter->Filter(), found));
+  EXPECT_TRUE(found.IsEqual(root));
+  EXPECT_EQ(E_FAIL, VORDftPLMFilterServices::FindFilteredRoot(root, found)) << "not a workspace filter";
 }
