@@ -98,14 +98,19 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
     if (PointSegmentDistance(c, a, b) < tolerance || PointSegmentDistance(a, b, c) < tolerance) return 0;
   }
   // The edges that are not neighbours are tested in pairs only where their boxes, grown by the tolerance, overlap:
-  // a sweep in x keeps the edges whose box spans the sweep line.
+  // a sweep keeps the edges whose box spans the sweep line.
   struct Box {
     double x0, x1, y0, y1;
   };
   std::vector<Box> boxes(static_cast<std::size_t>(n));
   std::vector<int> order(static_cast<std::size_t>(n));
+  // The sweep runs along the axis on which the edges spread the least, so that fewer of them span one another.
+  double spreadX = 0.0, spreadY = 0.0;
+  for (int i = 0; i < n; ++i) spreadX += std::fabs(at(i + 1).x - at(i).x), spreadY += std::fabs(at(i + 1).y - at(i).y);
+  const bool alongY = spreadY < spreadX;
   for (int i = 0; i < n; ++i) {
-    const VORMathPoint2D a = at(i), b = at(i + 1);
+    VORMathPoint2D a = at(i), b = at(i + 1);
+    if (alongY) a = VORMathPoint2D(a.y, a.x), b = VORMathPoint2D(b.y, b.x);
     boxes[static_cast<std::size_t>(i)] = {std::min(a.x, b.x) - tolerance, std::max(a.x, b.x) + tolerance,
                                           std::min(a.y, b.y) - tolerance, std::max(a.y, b.y) + tolerance};
     order[static_cast<std::size_t>(i)] = i;
