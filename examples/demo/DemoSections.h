@@ -13,3 +13,4 @@ void PrintObjectListSection();
 void PrintSectionProfileSection();
 void PrintFilterableStoreSection();
 void PrintClipping3DSection();
+void PrintSketchProfileSection();

@@ -52,6 +52,7 @@ int main() {
   PrintClippingSection();
   PrintClipping3DSection();
   PrintSectionProfileSection();
+  PrintSketchProfileSection();
   PrintFramingSection();
   PrintGridSection();
   return 0;

@@ -24,6 +24,8 @@ class VOR_EXPORT VORMathPlane {
 
   // False when the directions given were null, parallel or not finite.
   bool IsValid() const { return _valid; }
+  // Valid, and every coordinate a finite number.
+  bool IsFinite() const { return _valid && _origin.IsFinite() && _u.IsFinite() && _v.IsFinite(); }
 
   VORMathPoint EvalPoint(double iU, double iV) const { return _origin + iU * _u + iV * _v; }
   // The parameters of the projection of a point, and the projected point.

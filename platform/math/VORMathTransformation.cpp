@@ -30,3 +30,12 @@ int VORMathTransformation::Inverse(VORMathTransformation& oInverse) const {
   oInverse = VORMathTransformation(inverse, -(inverse * _translation));
   return 0;
 }
+
+void VORMathTransformation::SetFromOIJKToAxis(const VORMathAxis& iAxis) {
+  const VORMathVector& i = iAxis.GetFirstDirection();
+  const VORMathVector& j = iAxis.GetSecondDirection();
+  const VORMathVector& k = iAxis.GetThirdDirection();
+  const VORMathPoint& o = iAxis.GetOrigin();
+  _matrix = VORMath3x3Matrix(i.x, j.x, k.x, i.y, j.y, k.y, i.z, j.z, k.z);
+  _translation = VORMathVector(o.x, o.y, o.z);
+}

@@ -1,6 +1,7 @@
 // An affine transformation of 3D space: x -> M x + T.
 #pragma once
 #include "VORMath3x3Matrix.h"
+#include "VORMathLine.h"
 #include "VORMathPlane.h"
 
 class VOR_EXPORT VORMathTransformation {
@@ -11,6 +12,10 @@ class VOR_EXPORT VORMathTransformation {
   static VORMathTransformation Translation(const VORMathVector& iVector) { return {VORMath3x3Matrix(), iVector}; }
   // Rotation by an angle (radians, right-handed) around an axis through a point.
   static VORMathTransformation Rotation(const VORMathPoint& iPoint, const VORMathVector& iAxis, double iAngle);
+
+  // The transformation that takes the standard axis (O; I, J, K) to the axis: its directions become the
+  // matrix's columns, its origin the translation.
+  void SetFromOIJKToAxis(const VORMathAxis& iAxis);
 
   const VORMath3x3Matrix& GetMatrix() const { return _matrix; }
   const VORMathVector& GetTranslation() const { return _translation; }

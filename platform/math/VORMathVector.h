@@ -37,6 +37,14 @@ class VOR_EXPORT VORMathVectorT {
     double c = (*this * iOther) / n;
     return std::acos(c > 1.0 ? 1.0 : c < -1.0 ? -1.0 : c);
   }
+  // Angle in [0, 2 pi[ from this vector to the other, turning right-handed about the reference; 0 for a null
+  // vector.
+  double GetAngleTo(const VORMathVectorT& iOther, const VORMathVectorT& iReference) const {
+    double a = GetAngleTo(iOther);
+    VORMathVectorT c(y * iOther.z - z * iOther.y, z * iOther.x - x * iOther.z, x * iOther.y - y * iOther.x);
+    double side = static_cast<double>(c.x * iReference.x + c.y * iReference.y + c.z * iReference.z);
+    return side < 0.0 && a > 0.0 ? 2.0 * VORPI - a : a;
+  }
   // Parallel (same or opposite way) within an angle.
   bool IsParallel(const VORMathVectorT& iOther, double iAngleTolerance) const {
     double a = GetAngleTo(iOther);

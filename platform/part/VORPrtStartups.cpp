@@ -33,8 +33,16 @@ void VORPrtStartups::Define() {
     VORSpecAttrDefinition absoluteAxis;
     absoluteAxis.name = "AbsoluteAxis";
     absoluteAxis.type = tk_specobject;
+    // Its 2D geometry is aggregated in "Geometry"; "PositioningType" 5 is a sketch placed by its axis alone.
+    VORSpecAttrDefinition geometry;
+    geometry.name = "Geometry";
+    geometry.type = tk_specobject;
+    geometry.list = true;
+    geometry.aggregate = true;
     std::vector<VORSpecAttrDefinition> sketch = wire;
     sketch.push_back(absoluteAxis);
+    sketch.push_back(geometry);
+    sketch.push_back(integer("PositioningType", "5"));
     VORSpecCatalog::DefineStartup(kCatalog, "PRTSketch", nullptr, sketch);
     return true;
   }();

@@ -12,6 +12,7 @@ class VOR_EXPORT VORPrtStartups {
   // Tools carry "Deactivated" (0 or 1), "Hidden" (0 or 1) and "BodyVisu" (1 when shown as a body).
   // Wireframe features ("PRTSketch", "GSMZeroDim", "GSMMonoDim", "GSMBiDim", "GSMPlane") carry "Dimension",
   // "Behavior3D", "Hidden", the features that use them ("Children"), their absorber and their master; a sketch
-  // also carries its absolute axis feature ("AbsoluteAxis").
+  // also carries its absolute axis feature ("AbsoluteAxis"), its 2D geometry ("Geometry") and its positioning type
+  // ("PositioningType").
   static void Define();
 };

@@ -15,7 +15,8 @@ class VOR_EXPORT PLMIOmbVirtualObjectDescriptor : public VORBaseUnknown {
   // A list or vector of components; a leading product reference becomes the root, the rest the instances.
   virtual HRESULT SetComponentPath(const VORListValVORBaseUnknown_var& iComponents) = 0;
   virtual HRESULT SetComponentVector(const VOROmxBaseVector& iComponents) = 0;
-  // The representation component ending the path; null clears it.
+  // The representation component ending the path; null clears it. A representation instance given to an empty
+  // descriptor also roots it at the product that aggregates the instance.
   virtual HRESULT SetRepComponent(VORBaseUnknown* iComponent) = 0;
   virtual HRESULT GetRepComponent(VORBaseUnknown_var& oComponent) = 0;
   // The PLM component it designates: the last instance of its path, or its root when the path is empty.

@@ -2,7 +2,9 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOROmbCuteUniversalLink.h"
+#include "VORIAdpPLMIdentificator.h"
 #include "VORPLMRepInstance.h"
+#include "VORPLMSession.h"
 #include "VORPLMRepReference.h"
 
 namespace {
@@ -55,4 +57,10 @@ HRESULT VORMelPLMComponentsToolbox::GetDirectPLMRelationFromAttribut(VORISpecAtt
   for (int i = 1; i <= instances.Size(); ++i)
     if (VORBaseUnknown_var instance = instances[i]) oComponents.Append(instance);
   return S_OK;
+}
+
+HRESULT VORMelPLMComponentsToolbox::FindInSession(const VORBaseUnknown* iIdentificator, VORBaseUnknown_var& oComponent) {
+  VORIAdpPLMIdentificator_var identificator(iIdentificator);
+  oComponent = identificator ? VORPLMSession::Find(identificator->GetIdentifier().ConvertToChar()) : nullptr;
+  return oComponent ? S_OK : E_FAIL;
 }

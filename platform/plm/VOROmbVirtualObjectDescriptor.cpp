@@ -3,6 +3,7 @@
 #include "VORBOA.h"
 #include "VORIPLMNavInstance.h"
 #include "VORIPLMNavReference.h"
+#include "VORIPLMNavRepInstance.h"
 
 VOR_IMPLEMENT_CLASS(VOROmbVirtualObjectDescriptor, Implementation, PLMIOmbVirtualObjectDescriptor)
 VOR_IMPLEMENT_CLASS(VOROmbVirtualObjectDescriptorFactory, Implementation, PLMIOmbVirtualObjectDescriptorFactory)
@@ -90,6 +91,12 @@ HRESULT VOROmbVirtualObjectDescriptor::SetComponentVector(const VOROmxBaseVector
 HRESULT VOROmbVirtualObjectDescriptor::SetRepComponent(VORBaseUnknown* iComponent) {
   if (iComponent && !VORIPLMComponent_var(iComponent)) return E_INVALIDARG;
   _rep = iComponent;
+  // A representation instance given to an empty descriptor designates it under the product that aggregates it.
+  VORIPLMNavRepInstance_var instance(iComponent);
+  if (instance && !_root.Identity() && _instances.empty()) {
+    VORBaseUnknown_var father;
+    if (SUCCEEDED(instance->GetAggregatingObject(father)) && father) _root = father;
+  }
   return S_OK;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "VORMelGeometryToolbox.h"
 #include "VORMelTolerances.h"
@@ -96,4 +97,31 @@ TEST(Tolerances, AreTakenFromAnObjectsManager) {
   EXPECT_EQ(2 * VORMelTolerances::kCoordinateBound, fromObject.GetTolerance(MelTolCoordinateBound));
   const VORMelTolerances fromNothing(static_cast<const VORBaseUnknown*>(nullptr));
   EXPECT_EQ(VORMelTolerances::kLength, fromNothing.GetTolerance(MelTolLength));
+}
+
+// The simple-polygon test compares only edges whose boxes meet: it must refuse every polygon in which some pair of
+// edges that are not neighbours meets within the tolerance, as a test of every pair would.
+TEST(SimplePolygon, SweepMissesNoPairThatEveryPairWouldFind) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(0, 12), size(3, 14);
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int n = size(random);
+    VORListValVORMathPoint2D points;
+    for (int i = 0; i < n; ++i) points.Append({coordinate(random) * 0.5, coordinate(random) * 0.5});
+    const double tolerance = round % 2 ? 0.3 : 1e-9;
+    // Edge k runs from point k + 1 to the next point, the last one back to the first.
+    auto edge = [&](int iK) { return VORMathLine2D::Segment(points[iK + 1], points[(iK + 1) % n + 1]); };
+    bool pairMeets = false;
+    for (int i = 0; i < n && !pairMeets; ++i)
+      for (int j = i + 2; j < n && !pairMeets; ++j)
+        if (!(i == 0 && j == n - 1))
+          pairMeets = VORMelGeometryToolbox::TestPolygonEdgesIntersection(edge(i), edge(j), tolerance);
+    const int simple = VORMelGeometryToolbox::TestSimplePolygon(points, tolerance);
+    if (pairMeets) {
+      EXPECT_EQ(0, simple) << "round " << round;
+    }
+    refused += !simple;
+  }
+  EXPECT_GT(refused, 0);
 }

@@ -7,6 +7,7 @@
 #include "VORClipID.h"
 #include "VORIMel3DBoxClipping.h"
 #include "VORIMelTolerancesManager.h"
+#include "VORMathPointGrid2D.h"
 #include "VORMelClipChangeOperation.h"
 #include "VORMelTraIndent.h"
 #include "VORPlxClippingToolbox.h"
@@ -818,12 +819,20 @@ HRESULT VORMelClippingAdapter::SetClipPolygon(const VORListValVORMathPoint2D& iP
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (!(iPoints[i].DistanceTo(iPoints[j]) > length)) {
+  // No two points within the length of each other: each point is compared with the points near it only.
+  {
+    VORMathPointGrid2D grid(length);
+    const double within = std::nextafter(length, HUGE_VAL);
+    std::vector<int> near;
+    for (int i = 1; i <= n; ++i) {
+      grid.FindNear(iPoints[i], within, near);
+      if (!near.empty()) {
         VOR_ASSERT_BOOL();
         return E_UNEXPECTED;
       }
+      grid.Insert(iPoints[i], i);
+    }
+  }
   if (!VORPlxClippingToolbox::TestSimplePolygon(iPoints, 1.0)) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;

@@ -13,11 +13,6 @@
 #include "VORVisPolygonalScissorFilter.h"
 
 namespace {
-bool IsFinitePlane(const VORMathPlane& iPlane) {
-  return iPlane.IsValid() && iPlane.GetOrigin().IsFinite() && iPlane.GetFirstDirection().IsFinite() &&
-         iPlane.GetSecondDirection().IsFinite();
-}
-
 // The scene graph takes single precision: an origin beyond its range would arrive there infinite.
 bool FitsInFloat(const VORMathPlane& iPlane) {
   return VORMathPointf(iPlane.GetOrigin()).IsFinite() && VORMathVectorf(iPlane.GetNormal()).IsFinite();
@@ -67,7 +62,7 @@ HRESULT VORPlxClippingToolbox::GetPlane(VORMathPlane iBasePlane, int iPlaneId, d
     return E_UNEXPECTED;
   }
   VORMathPlane result(origin + iOffset * direction, sign * direction);
-  if (!IsFinitePlane(result)) {
+  if (!result.IsFinite()) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
@@ -172,7 +167,7 @@ HRESULT VORPlxClippingToolbox::GetClipPlaneSynthesis(const VORBaseUnknown_var& i
       return E_UNEXPECTED;
     }
     if (iTransformation) result = *iTransformation * result;
-    if (!IsFinitePlane(result) || !FitsInFloat(result)) {
+    if (!result.IsFinite() || !FitsInFloat(result)) {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }

@@ -1,0 +1,3 @@
+#include "VORIPlxPackedPathAccess.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIPlxPackedPathAccess, VORBaseUnknown, "A51C0E10-6F2B-4C31-9E7A-505254000801")
