@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "VORMelPolygonSweep.h"
+
 namespace {
 // Sign of the turn a -> b -> c; exact for coordinates whose products are exact, which is what the callers'
 // small polygons are.
@@ -97,12 +99,6 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
     if (Orientation(a, b, c) == 0.0 && ((c - b) * (a - b)) > 0.0) return 0;
     if (PointSegmentDistance(c, a, b) < tolerance || PointSegmentDistance(a, b, c) < tolerance) return 0;
   }
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;  // the closing edge is the first edge's neighbour
-      VORMathLine2D e1 = VORMathLine2D::Segment(at(i), at(i + 1));
-      VORMathLine2D e2 = VORMathLine2D::Segment(at(j), at(j + 1));
-      if (TestPolygonEdgesIntersection(e1, e2, tolerance)) return 0;
-    }
-  return 1;
+  // Two edges that are not neighbours: found by a sweep rather than by comparing every two.
+  return VORMelPolygonSweep::FindMeetingEdges(p, tolerance) ? 0 : 1;
 }
