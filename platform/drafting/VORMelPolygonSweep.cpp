@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <memory_resource>
 #include <set>
 
 #include "VORMathNearPairs.h"
@@ -27,164 +27,236 @@ bool LexLess(const VORMathPoint2D& iA, const VORMathPoint2D& iB) {
 // Beyond this many edges in reach of a vertex, two of them must pass within the tolerance of each other.
 constexpr int kCrowd = 48;
 
-class Sweep {
+// The polygon as both sweeps see it: points, edges with their ends and boxes, the pairwise test.
+class Outline {
  public:
-  // iPoints: as given; iSwept: the same or with x and y swapped; iFlatOnly: keep only the edges at most 45
-  // degrees from the sweep's x axis (the swapped sweep looks only for the edges steep in the given frame).
-  Sweep(const std::vector<VORMathPoint2D>& iPoints, const std::vector<VORMathPoint2D>& iSwept, double iTolerance,
-        double iReach, bool iFlatOnly)
-      : _points(iPoints),
-        _p(iSwept),
-        _n(static_cast<int>(iPoints.size())),
-        _tolerance(iTolerance),
-        _reach(iReach),
-        _flatOnly(iFlatOnly),
-        _status(Below{this}),
-        _where(static_cast<std::size_t>(_n)),
-        _inStatus(static_cast<std::size_t>(_n), false) {}
-
-  bool Run() {
-    std::vector<int> order(static_cast<std::size_t>(_n));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return LexLess(P(a), P(b)) || (P(a) == P(b) && a < b); });
-    for (int k : order) {
-      const int prev = (k + _n - 1) % _n, next = k;
-      for (int e : {prev, next})
-        if (_inStatus[static_cast<std::size_t>(e)] && LexLess(Left(e), P(k)) && Remove(e)) return true;
-      for (int e : {prev, next})
-        if (!LexLess(Left(e), P(k)) && Admitted(e) && Insert(e)) return true;
-      if (_reach > 0.0 && LookAround(k)) return true;
+  Outline(const std::vector<VORMathPoint2D>& iPoints, double iTolerance, double iWithin)
+      : _points(iPoints), n(static_cast<int>(iPoints.size())), _tolerance(iTolerance), _within(iWithin) {
+    _boxes.reserve(iPoints.size());
+    for (int e = 0; e < n; ++e) {
+      const VORMathPoint2D &a = Start(e), &b = End(e);
+      _boxes.push_back({std::min(a.x, b.x) - iWithin, std::max(a.x, b.x) + iWithin, std::min(a.y, b.y) - iWithin,
+                        std::max(a.y, b.y) + iWithin});
     }
-    return false;
   }
+  const VORMathPoint2D& Start(int e) const { return _points[static_cast<std::size_t>(e)]; }
+  const VORMathPoint2D& End(int e) const { return _points[static_cast<std::size_t>(e + 1 == n ? 0 : e + 1)]; }
+  int Previous(int e) const { return e == 0 ? n - 1 : e - 1; }
 
-  // Whether two edges, not neighbours, meet or pass within the tolerance: the pairwise test itself.
+  // Whether two edges, not neighbours, meet or pass within the tolerance: the pairwise test itself, asked
+  // only when their boxes widened by the tolerance overlap (else they can do neither).
   bool Meet(int iA, int iB) const {
-    if (iA == iB || (iA + 1) % _n == iB || (iB + 1) % _n == iA) return false;
-    const int a = std::min(iA, iB), b = std::max(iA, iB);
-    return VORMelGeometryToolbox::TestPolygonEdgesIntersection(Edge(a), Edge(b), _tolerance) != 0;
+    if (iA == iB || Previous(iA) == iB || Previous(iB) == iA) return false;
+    const Box &a = _boxes[static_cast<std::size_t>(iA)], &b = _boxes[static_cast<std::size_t>(iB)];
+    if (a.xMax + _within < b.xMin || b.xMax + _within < a.xMin || a.yMax + _within < b.yMin ||
+        b.yMax + _within < a.yMin)
+      return false;
+    const int first = std::min(iA, iB), second = std::max(iA, iB);
+    if (Apart(first, second) || Apart(second, first)) return false;
+    return VORMelGeometryToolbox::TestPolygonEdgesIntersection(VORMathLine2D::Segment(Start(first), End(first)),
+                                                               VORMathLine2D::Segment(Start(second), End(second)),
+                                                               _tolerance) != 0;
+  }
+  // Whether both ends of edge b lie on one side of edge a's line, farther from it than the widened tolerance:
+  // then b stays that far from the whole of a, and the pairwise test, whose orientations are these, finds
+  // neither a crossing nor a touch nor a distance below the tolerance.
+  bool Apart(int iA, int iB) const {
+    const VORMathPoint2D &a = Start(iA), &b = End(iA);
+    const double o1 = Orientation(a, b, Start(iB)), o2 = Orientation(a, b, End(iB));
+    if (!((o1 > 0.0 && o2 > 0.0) || (o1 < 0.0 && o2 < 0.0))) return false;
+    const double o = std::min(std::fabs(o1), std::fabs(o2));
+    return o * o > 2.0 * _within * _within * (b - a).GetSquareNorm();
+  }
+  // The edges of two vertices, taken two by two.
+  bool VerticesMeet(int iV, int iW) const {
+    for (int a : {Previous(iV), iV})
+      for (int b : {Previous(iW), iW})
+        if (Meet(a, b)) return true;
+    return false;
   }
 
  private:
-  // Edge e runs from point e to point e + 1; its left end is the lower one in (x, y).
-  const VORMathPoint2D& P(int i) const { return _p[static_cast<std::size_t>(i % _n)]; }
-  const VORMathPoint2D& Left(int e) const { return LexLess(P(e), P(e + 1)) ? P(e) : P(e + 1); }
-  const VORMathPoint2D& Right(int e) const { return LexLess(P(e), P(e + 1)) ? P(e + 1) : P(e); }
-  VORMathLine2D Edge(int e) const {
-    return VORMathLine2D::Segment(_points[static_cast<std::size_t>(e)], _points[static_cast<std::size_t>((e + 1) % _n)]);
-  }
-  bool Admitted(int e) const {
-    if (!_flatOnly) return true;
-    VORMathVector2D d = P(e + 1) - P(e);
-    return std::fabs(d.x) >= std::fabs(d.y);
-  }
-
-  // Side of the newer edge s (its left end not before r's) against r: its left end, or its right end when the
-  // left one is on r's line.
-  int SideOf(int iS, int iR) const {
-    int side = Sign(Orientation(Left(iR), Right(iR), Left(iS)));
-    return side != 0 ? side : Sign(Orientation(Left(iR), Right(iR), Right(iS)));
-  }
-  // Negative when edge a is below edge b on the sweep line; edges on one line are ordered by number.
-  int Compare(int iA, int iB) const {
-    if (iA == iB) return 0;
-    int side = !LexLess(Left(iA), Left(iB)) ? SideOf(iA, iB) : -SideOf(iB, iA);
-    return side != 0 ? side : (iA < iB ? -1 : 1);
-  }
-  struct Below {
-    using is_transparent = void;
-    const Sweep* sweep;
-    bool operator()(int iA, int iB) const { return sweep->Compare(iA, iB) < 0; }
-    bool operator()(int iE, const VORMathPoint2D& iV) const {
-      return Orientation(sweep->Left(iE), sweep->Right(iE), iV) > 0.0;
-    }
-    bool operator()(const VORMathPoint2D& iV, int iE) const {
-      return Orientation(sweep->Left(iE), sweep->Right(iE), iV) < 0.0;
-    }
+  struct Box {
+    double xMin, xMax, yMin, yMax;
   };
-  using Status = std::set<int, Below>;
+  const std::vector<VORMathPoint2D>& _points;
 
-  bool Insert(int e) {
-    auto it = _status.insert(e).first;
-    _where[static_cast<std::size_t>(e)] = it;
-    _inStatus[static_cast<std::size_t>(e)] = true;
-    if (it != _status.begin() && Meet(*std::prev(it), e)) return true;
-    return std::next(it) != _status.end() && Meet(e, *std::next(it));
-  }
-  bool Remove(int e) {
-    auto it = _where[static_cast<std::size_t>(e)];
-    _inStatus[static_cast<std::size_t>(e)] = false;
-    auto after = _status.erase(it);
-    return after != _status.begin() && after != _status.end() && Meet(*std::prev(after), *after);
+ public:
+  const int n;
+
+ private:
+  const double _tolerance, _within;
+  std::vector<Box> _boxes;
+};
+
+class Sweep {
+ public:
+  // iSwept: the points as this sweep sees them (x and y swapped for the second one); iReach: how far across
+  // its line a vertex looks (0: not at all); iFlatOnly: keep only the edges at most 45 degrees from the
+  // sweep's x axis (the swapped sweep looks only for the edges steep in the given frame).
+  Sweep(const Outline& iOutline, const std::vector<VORMathPoint2D>& iSwept, double iReach, bool iFlatOnly)
+      : _outline(iOutline),
+        _p(iSwept),
+        _n(iOutline.n),
+        _reach(iReach),
+        _status(&_pool),
+        _where(static_cast<std::size_t>(_n)),
+        _inStatus(static_cast<std::size_t>(_n), false),
+        _admitted(static_cast<std::size_t>(_n), true) {
+    _ends.reserve(static_cast<std::size_t>(_n));
+    for (int e = 0; e < _n; ++e) {
+      const VORMathPoint2D &a = P(e), &b = P(e + 1 == _n ? 0 : e + 1);
+      const bool reversed = LexLess(b, a);
+      _ends.push_back({reversed ? b : a, reversed ? a : b, reversed});
+      if (iFlatOnly) _admitted[static_cast<std::size_t>(e)] = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
+    }
   }
 
-  // Distance across the sweep line at the vertex from the vertex to an edge crossing that line.
-  double Gap(int e, const VORMathPoint2D& iV) const {
-    const VORMathPoint2D &l = Left(e), &r = Right(e);
-    double y = r.x == l.x ? std::clamp(iV.y, l.y, r.y) : l.y + (iV.x - l.x) / (r.x - l.x) * (r.y - l.y);
-    return std::fabs(y - iV.y);
-  }
-  // The edges across the sweep line within reach of vertex k, each tested against the edges of k.
-  bool LookAround(int k) {
-    const VORMathPoint2D& v = P(k);
-    const int prev = (k + _n - 1) % _n;
-    auto first = _status.lower_bound(v);
-    auto visit = [&](int e, std::vector<int>& ioSeen) {
-      if (e == prev || e == k) return false;
-      if (Meet(prev, e) || Meet(k, e)) return true;
-      ioSeen.push_back(e);
-      // So many edges this close: two of them pass within the tolerance, found once among them.
-      if (static_cast<int>(ioSeen.size()) == kCrowd)
-        for (std::size_t i = 0; i < ioSeen.size(); ++i)
-          for (std::size_t j = i + 1; j < ioSeen.size(); ++j)
-            if (Meet(ioSeen[i], ioSeen[j])) return true;
-      return false;
+  bool Run() {
+    struct Event {
+      double x, y;
+      int k;
     };
-    std::vector<int> seen;
-    for (auto it = first; it != _status.end() && Gap(*it, v) <= _reach; ++it)
-      if (visit(*it, seen)) return true;
-    seen.clear();
-    for (auto it = first; it != _status.begin();) {
-      --it;
-      if (Gap(*it, v) > _reach) break;
-      if (visit(*it, seen)) return true;
+    std::vector<Event> order;
+    order.reserve(static_cast<std::size_t>(_n));
+    for (int k = 0; k < _n; ++k) order.push_back({P(k).x, P(k).y, k});
+    std::sort(order.begin(), order.end(), [](const Event& a, const Event& b) {
+      return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.k < b.k)));
+    });
+    for (const Event& event : order) {
+      const int k = event.k, prev = _outline.Previous(k);
+      // The vertex's own edges: those that end here leave the line, those that start here enter it.
+      Status::iterator first = _status.end();
+      bool placed = false;
+      for (int e : {prev, k}) {
+        if (!_inStatus[static_cast<std::size_t>(e)] || !EndsAt(e, k)) continue;
+        if (Remove(e, first)) return true;
+        placed = true;
+      }
+      for (int e : {prev, k}) {
+        if (EndsAt(e, k) || !_admitted[static_cast<std::size_t>(e)]) continue;
+        if (Insert(e, first)) return true;
+        placed = true;
+      }
+      if (_reach > 0.0) {
+        if (!placed) first = _status.lower_bound(P(k));
+        if (LookAround(k, first)) return true;
+      }
     }
     return false;
   }
 
-  const std::vector<VORMathPoint2D>& _points;
+ private:
+  const VORMathPoint2D& P(int i) const { return _p[static_cast<std::size_t>(i)]; }
+  // Edge e runs from point e to point e + 1; its left end is the lower one in (x, y).
+  const VORMathPoint2D& Left(int e) const { return _ends[static_cast<std::size_t>(e)].left; }
+  const VORMathPoint2D& Right(int e) const { return _ends[static_cast<std::size_t>(e)].right; }
+  // Whether vertex k is the right end of its edge e.
+  bool EndsAt(int e, int k) const { return _ends[static_cast<std::size_t>(e)].reversed == (e == k); }
+
+  // An edge on the sweep line with its ends, so that ordering it reads nothing else.
+  struct Seg {
+    VORMathPoint2D left, right;
+    int e;
+  };
+  // Side of the newer edge s (its left end not before r's) against r: its left end, or its right end when the
+  // left one is on r's line.
+  static int SideOf(const Seg& iS, const Seg& iR) {
+    int side = Sign(Orientation(iR.left, iR.right, iS.left));
+    return side != 0 ? side : Sign(Orientation(iR.left, iR.right, iS.right));
+  }
+  // Negative when edge a is below edge b on the sweep line; edges on one line are ordered by number.
+  static int Compare(const Seg& iA, const Seg& iB) {
+    if (iA.e == iB.e) return 0;
+    int side = !LexLess(iA.left, iB.left) ? SideOf(iA, iB) : -SideOf(iB, iA);
+    return side != 0 ? side : (iA.e < iB.e ? -1 : 1);
+  }
+  struct Below {
+    using is_transparent = void;
+    bool operator()(const Seg& iA, const Seg& iB) const { return Compare(iA, iB) < 0; }
+    bool operator()(const Seg& iE, const VORMathPoint2D& iV) const { return Orientation(iE.left, iE.right, iV) > 0.0; }
+    bool operator()(const VORMathPoint2D& iV, const Seg& iE) const { return Orientation(iE.left, iE.right, iV) < 0.0; }
+  };
+  using Status = std::pmr::set<Seg, Below>;
+
+  bool Insert(int e, Status::iterator& oAt) {
+    auto it = _status.insert(Seg{Left(e), Right(e), e}).first;
+    _where[static_cast<std::size_t>(e)] = oAt = it;
+    _inStatus[static_cast<std::size_t>(e)] = true;
+    if (it != _status.begin() && _outline.Meet(std::prev(it)->e, e)) return true;
+    return std::next(it) != _status.end() && _outline.Meet(e, std::next(it)->e);
+  }
+  bool Remove(int e, Status::iterator& oAt) {
+    _inStatus[static_cast<std::size_t>(e)] = false;
+    auto after = oAt = _status.erase(_where[static_cast<std::size_t>(e)]);
+    return after != _status.begin() && after != _status.end() && _outline.Meet(std::prev(after)->e, after->e);
+  }
+
+  // Distance across the sweep line at the vertex from the vertex to an edge crossing that line.
+  static double Gap(const Seg& iE, const VORMathPoint2D& iV) {
+    const VORMathPoint2D &l = iE.left, &r = iE.right;
+    double y = r.x == l.x ? std::clamp(iV.y, l.y, r.y) : l.y + (iV.x - l.x) / (r.x - l.x) * (r.y - l.y);
+    return std::fabs(y - iV.y);
+  }
+  // The edges across the sweep line within reach of vertex k, each tested against the edges of k; the walk
+  // starts where the vertex's edges were put or taken out.
+  bool LookAround(int k, Status::iterator iFirst) {
+    const VORMathPoint2D& v = P(k);
+    const int prev = _outline.Previous(k);
+    std::vector<int> seen;
+    auto visit = [&](int e) {
+      if (e == prev || e == k) return false;
+      if (_outline.Meet(prev, e) || _outline.Meet(k, e)) return true;
+      seen.push_back(e);
+      // So many edges this close: two of them pass within the tolerance, found once among them.
+      if (static_cast<int>(seen.size()) == kCrowd)
+        for (std::size_t i = 0; i < seen.size(); ++i)
+          for (std::size_t j = i + 1; j < seen.size(); ++j)
+            if (_outline.Meet(seen[i], seen[j])) return true;
+      return false;
+    };
+    for (auto it = iFirst; it != _status.end() && Gap(*it, v) <= _reach; ++it)
+      if (visit(it->e)) return true;
+    seen.clear();
+    for (auto it = iFirst; it != _status.begin();) {
+      --it;
+      if (Gap(*it, v) > _reach) break;
+      if (visit(it->e)) return true;
+    }
+    return false;
+  }
+
+  const Outline& _outline;
   const std::vector<VORMathPoint2D>& _p;
   const int _n;
-  const double _tolerance, _reach;
-  const bool _flatOnly;
+  const double _reach;
+  std::pmr::monotonic_buffer_resource _pool;
   Status _status;
   std::vector<Status::iterator> _where;
-  std::vector<bool> _inStatus;
+  struct Ends {
+    VORMathPoint2D left, right;
+    bool reversed;
+  };
+  std::vector<Ends> _ends;
+  std::vector<bool> _inStatus, _admitted;
 };
 }  // namespace
 
 int VORMelPolygonSweep::FindMeetingEdges(const std::vector<VORMathPoint2D>& iPoints, double iTolerance) {
-  const int n = static_cast<int>(iPoints.size());
-  if (n < 4) return 0;  // every two edges of a triangle are neighbours
+  if (iPoints.size() < 4) return 0;  // every two edges of a triangle are neighbours
   const double tolerance = std::isfinite(iTolerance) && iTolerance > 0.0 ? iTolerance : 0.0;
   double magnitude = 0.0;
   for (const VORMathPoint2D& p : iPoints) magnitude = std::max({magnitude, std::fabs(p.x), std::fabs(p.y)});
   // Widened past the rounding of the distances, so that what the pairwise test would find is looked at.
   const double within = tolerance * (1.0 + 1e-9) + 1e-12 * magnitude;
-
-  Sweep along(iPoints, iPoints, tolerance, tolerance > 0.0 ? 1.5 * within : 0.0, false);
-  // Vertices on or near one another: their edges meet without ever being neighbours on the sweep line.
-  auto near = [&](int i, int j) {
-    for (int a : {(i + n - 1) % n, i})
-      for (int b : {(j + n - 1) % n, j})
-        if (along.Meet(a, b)) return true;
-    return false;
-  };
-  if (VORMathNearPairs::Find(iPoints, 2.0 * within, near)) return 1;
-  if (along.Run()) return 1;
+  const Outline outline(iPoints, tolerance, within);
+  // Vertices on or near one another: their edges may meet without ever being neighbours on the sweep line.
+  if (VORMathNearPairs::Find(iPoints, 2.0 * within, [&](int i, int j) { return outline.VerticesMeet(i, j); }))
+    return 1;
+  if (Sweep(outline, iPoints, tolerance > 0.0 ? 1.5 * within : 0.0, false).Run()) return 1;
   if (tolerance == 0.0) return 0;
   std::vector<VORMathPoint2D> swapped;
   swapped.reserve(iPoints.size());
   for (const VORMathPoint2D& p : iPoints) swapped.emplace_back(p.y, p.x);
-  return Sweep(iPoints, swapped, tolerance, 1.5 * within, true).Run() ? 1 : 0;
+  return Sweep(outline, swapped, 1.5 * within, true).Run() ? 1 : 0;
 }

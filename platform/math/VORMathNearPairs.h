@@ -1,5 +1,6 @@
-// The pairs of points of a list that lie within a reach of each other on both axes, found by a sweep along x
-// instead of comparing every two points.
+// The pairs of points of a list that lie within a reach of each other on both axes, found through a grid of
+// cells twice the reach wide (or, where the reach is too small beside the coordinates for such a grid, by a
+// sweep along x) instead of comparing every two points.
 #pragma once
 #include <functional>
 #include <vector>
@@ -13,4 +14,10 @@ class VOR_EXPORT VORMathNearPairs {
   // negative or not a number finds nothing.
   static bool Find(const std::vector<VORMathPoint2D>& iPoints, double iReach,
                    const std::function<bool(int, int)>& iVisitor);
+
+ private:
+  static bool FindInGrid(const std::vector<VORMathPoint2D>& iPoints, double iReach,
+                         const std::function<bool(int, int)>& iVisitor);
+  static bool FindBySweep(const std::vector<VORMathPoint2D>& iPoints, double iReach,
+                          const std::function<bool(int, int)>& iVisitor);
 };
