@@ -8,8 +8,8 @@
 #include <utility>
 
 namespace {
-// Cells counted beyond this from the origin would lose the rounding of their number.
-constexpr double kMaxCell = 0x1p50;
+// Cells counted beyond this from the origin would place a point in its cell less finely than the slack below.
+constexpr double kMaxCell = 0x1p30;
 
 bool Near(const VORMathPoint2D& iA, const VORMathPoint2D& iB, double iReach) {
   return std::fabs(iA.x - iB.x) <= iReach && std::fabs(iA.y - iB.y) <= iReach;
@@ -51,10 +51,15 @@ bool VORMathNearPairs::FindInGrid(const std::vector<VORMathPoint2D>& iPoints, do
   for (std::size_t i = 0; i < iPoints.size(); ++i) {
     const VORMathPoint2D& p = iPoints[i];
     if (!p.IsFinite()) continue;
-    const auto cx = static_cast<std::int64_t>(std::floor(p.x / width));
-    const auto cy = static_cast<std::int64_t>(std::floor(p.y / width));
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+    const double fx = std::floor(p.x / width), fy = std::floor(p.y / width);
+    const auto cx = static_cast<std::int64_t>(fx), cy = static_cast<std::int64_t>(fy);
+    // Only the neighbouring cells the reach gets to from where the point lies in its own (with some slack for
+    // the rounding of the division).
+    const double ux = p.x / width - fx, uy = p.y / width - fy;
+    const std::int64_t xLow = ux < 0.5 + 1e-6 ? -1 : 0, xHigh = ux > 0.5 - 1e-6 ? 1 : 0;
+    const std::int64_t yLow = uy < 0.5 + 1e-6 ? -1 : 0, yHigh = uy > 0.5 - 1e-6 ? 1 : 0;
+    for (std::int64_t dx = xLow; dx <= xHigh; ++dx)
+      for (std::int64_t dy = yLow; dy <= yHigh; ++dy) {
         const Slot& slot = slotOf(cx + dx, cy + dy);
         for (int j = slot.head; j >= 0; j = next[static_cast<std::size_t>(j)])
           if (Near(p, iPoints[static_cast<std::size_t>(j)], iReach) && iVisitor(j, static_cast<int>(i))) return true;
@@ -83,8 +88,10 @@ bool VORMathNearPairs::FindBySweep(const std::vector<VORMathPoint2D>& iPoints, d
     const int i = order[head];
     const VORMathPoint2D& p = at(i);
     for (; tail < head && p.x - at(order[tail]).x > iReach; ++tail) strip.erase({at(order[tail]).y, order[tail]});
-    for (auto it = strip.lower_bound({p.y - iReach, INT_MIN}); it != strip.end() && it->first - p.y <= iReach; ++it)
-      if (iVisitor(std::min(i, it->second), std::max(i, it->second))) return true;
+    // Started a little low, past the rounding of p.y - reach; the exact test decides.
+    const double low = p.y - iReach - (std::fabs(p.y) + iReach) * 0x1p-50;
+    for (auto it = strip.lower_bound({low, INT_MIN}); it != strip.end() && it->first - p.y <= iReach; ++it)
+      if (Near(p, at(it->second), iReach) && iVisitor(std::min(i, it->second), std::max(i, it->second))) return true;
     strip.insert({p.y, i});
   }
   return false;
