@@ -1,7 +1,11 @@
 #include "VORMelPolygonSweep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <utility>
 #include <memory_resource>
 #include <set>
 
@@ -24,6 +28,52 @@ bool LexLess(const VORMathPoint2D& iA, const VORMathPoint2D& iB) {
   return iA.x < iB.x || (iA.x == iB.x && iA.y < iB.y);
 }
 
+// Bits of a coordinate that order as the coordinate does (minus zero taken as zero).
+std::uint64_t OrderKey(double iValue) {
+  const auto bits = std::bit_cast<std::uint64_t>(iValue + 0.0);
+  return (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+// The vertices in (x, y) order, equal points by number: for many points by stable radix passes over y and
+// then x, which is where a comparison sort would spend much of the sweep.
+std::vector<int> VerticesInOrder(const std::vector<VORMathPoint2D>& iPoints) {
+  const std::size_t n = iPoints.size();
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  if (n < 512) {
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const VORMathPoint2D &p = iPoints[static_cast<std::size_t>(a)], &q = iPoints[static_cast<std::size_t>(b)];
+      return LexLess(p, q) || (!LexLess(q, p) && a < b);
+    });
+    return order;
+  }
+  struct Item {
+    std::uint64_t key;
+    int k;
+  };
+  std::vector<Item> items(n), spare(n);
+  // Digits of 8 bits for the smaller counts, so that clearing the counts costs little beside the points.
+  const int bits = n < 16384 ? 8 : 11;
+  std::vector<std::size_t> count(std::size_t(1) << bits);
+  for (bool alongX : {false, true}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const VORMathPoint2D& p = iPoints[static_cast<std::size_t>(order[i])];
+      items[i] = {OrderKey(alongX ? p.x : p.y), order[i]};
+    }
+    for (int shift = 0; shift < 64; shift += bits) {
+      std::fill(count.begin(), count.end(), 0);
+      for (const Item& item : items) ++count[(item.key >> shift) & (count.size() - 1)];
+      if (*std::max_element(count.begin(), count.end()) == n) continue;  // one digit for all: nothing moves
+      std::size_t start = 0;
+      for (std::size_t& c : count) start += std::exchange(c, start);
+      for (const Item& item : items) spare[count[(item.key >> shift) & (count.size() - 1)]++] = item;
+      items.swap(spare);
+    }
+    for (std::size_t i = 0; i < n; ++i) order[i] = items[i].k;
+  }
+  return order;
+}
+
 // Beyond this many edges in reach of a vertex, two of them must pass within the tolerance of each other.
 constexpr int kCrowd = 48;
 
@@ -31,14 +81,7 @@ constexpr int kCrowd = 48;
 class Outline {
  public:
   Outline(const std::vector<VORMathPoint2D>& iPoints, double iTolerance, double iWithin)
-      : _points(iPoints), n(static_cast<int>(iPoints.size())), _tolerance(iTolerance), _within(iWithin) {
-    _boxes.reserve(iPoints.size());
-    for (int e = 0; e < n; ++e) {
-      const VORMathPoint2D &a = Start(e), &b = End(e);
-      _boxes.push_back({std::min(a.x, b.x) - iWithin, std::max(a.x, b.x) + iWithin, std::min(a.y, b.y) - iWithin,
-                        std::max(a.y, b.y) + iWithin});
-    }
-  }
+      : _points(iPoints), n(static_cast<int>(iPoints.size())), _tolerance(iTolerance), _within(iWithin) {}
   const VORMathPoint2D& Start(int e) const { return _points[static_cast<std::size_t>(e)]; }
   const VORMathPoint2D& End(int e) const { return _points[static_cast<std::size_t>(e + 1 == n ? 0 : e + 1)]; }
   int Previous(int e) const { return e == 0 ? n - 1 : e - 1; }
@@ -47,9 +90,10 @@ class Outline {
   // only when their boxes widened by the tolerance overlap (else they can do neither).
   bool Meet(int iA, int iB) const {
     if (iA == iB || Previous(iA) == iB || Previous(iB) == iA) return false;
-    const Box &a = _boxes[static_cast<std::size_t>(iA)], &b = _boxes[static_cast<std::size_t>(iB)];
-    if (a.xMax + _within < b.xMin || b.xMax + _within < a.xMin || a.yMax + _within < b.yMin ||
-        b.yMax + _within < a.yMin)
+    const VORMathPoint2D &a0 = Start(iA), &a1 = End(iA), &b0 = Start(iB), &b1 = End(iB);
+    const double w = 2.0 * _within;
+    if (std::max(a0.x, a1.x) + w < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) + w < std::min(a0.x, a1.x) ||
+        std::max(a0.y, a1.y) + w < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) + w < std::min(a0.y, a1.y))
       return false;
     const int first = std::min(iA, iB), second = std::max(iA, iB);
     if (Apart(first, second) || Apart(second, first)) return false;
@@ -76,9 +120,6 @@ class Outline {
   }
 
  private:
-  struct Box {
-    double xMin, xMax, yMin, yMax;
-  };
   const std::vector<VORMathPoint2D>& _points;
 
  public:
@@ -86,7 +127,6 @@ class Outline {
 
  private:
   const double _tolerance, _within;
-  std::vector<Box> _boxes;
 };
 
 class Sweep {
@@ -102,29 +142,19 @@ class Sweep {
         _status(&_pool),
         _where(static_cast<std::size_t>(_n)),
         _inStatus(static_cast<std::size_t>(_n), false),
-        _admitted(static_cast<std::size_t>(_n), true) {
-    _ends.reserve(static_cast<std::size_t>(_n));
+        _admitted(static_cast<std::size_t>(_n), true),
+        _reversed(static_cast<std::size_t>(_n), false) {
     for (int e = 0; e < _n; ++e) {
       const VORMathPoint2D &a = P(e), &b = P(e + 1 == _n ? 0 : e + 1);
-      const bool reversed = LexLess(b, a);
-      _ends.push_back({reversed ? b : a, reversed ? a : b, reversed});
+      _reversed[static_cast<std::size_t>(e)] = LexLess(b, a);
       if (iFlatOnly) _admitted[static_cast<std::size_t>(e)] = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
     }
   }
 
   bool Run() {
-    struct Event {
-      double x, y;
-      int k;
-    };
-    std::vector<Event> order;
-    order.reserve(static_cast<std::size_t>(_n));
-    for (int k = 0; k < _n; ++k) order.push_back({P(k).x, P(k).y, k});
-    std::sort(order.begin(), order.end(), [](const Event& a, const Event& b) {
-      return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.k < b.k)));
-    });
-    for (const Event& event : order) {
-      const int k = event.k, prev = _outline.Previous(k);
+    const std::vector<int> order = VerticesInOrder(_p);
+    for (const int k : order) {
+      const int prev = _outline.Previous(k);
       // The vertex's own edges: those that end here leave the line, those that start here enter it.
       Status::iterator first = _status.end();
       bool placed = false;
@@ -135,7 +165,7 @@ class Sweep {
       }
       for (int e : {prev, k}) {
         if (EndsAt(e, k) || !_admitted[static_cast<std::size_t>(e)]) continue;
-        if (Insert(e, first)) return true;
+        if (Insert(e, first, placed)) return true;
         placed = true;
       }
       if (_reach > 0.0) {
@@ -149,10 +179,10 @@ class Sweep {
  private:
   const VORMathPoint2D& P(int i) const { return _p[static_cast<std::size_t>(i)]; }
   // Edge e runs from point e to point e + 1; its left end is the lower one in (x, y).
-  const VORMathPoint2D& Left(int e) const { return _ends[static_cast<std::size_t>(e)].left; }
-  const VORMathPoint2D& Right(int e) const { return _ends[static_cast<std::size_t>(e)].right; }
+  const VORMathPoint2D& Left(int e) const { return _reversed[static_cast<std::size_t>(e)] ? P(e + 1 == _n ? 0 : e + 1) : P(e); }
+  const VORMathPoint2D& Right(int e) const { return _reversed[static_cast<std::size_t>(e)] ? P(e) : P(e + 1 == _n ? 0 : e + 1); }
   // Whether vertex k is the right end of its edge e.
-  bool EndsAt(int e, int k) const { return _ends[static_cast<std::size_t>(e)].reversed == (e == k); }
+  bool EndsAt(int e, int k) const { return _reversed[static_cast<std::size_t>(e)] == (e == k); }
 
   // An edge on the sweep line with its ends, so that ordering it reads nothing else.
   struct Seg {
@@ -179,9 +209,11 @@ class Sweep {
   };
   using Status = std::pmr::set<Seg, Below>;
 
-  bool Insert(int e, Status::iterator& oAt) {
-    auto it = _status.insert(Seg{Left(e), Right(e), e}).first;
-    _where[static_cast<std::size_t>(e)] = oAt = it;
+  // ioAt: where the vertex's other edge was taken out or put in, if it was: the new edge goes beside it, which
+  // the set checks in a step or two instead of a search from the root.
+  bool Insert(int e, Status::iterator& ioAt, bool iHinted) {
+    auto it = iHinted ? _status.insert(ioAt, Seg{Left(e), Right(e), e}) : _status.insert(Seg{Left(e), Right(e), e}).first;
+    _where[static_cast<std::size_t>(e)] = ioAt = it;
     _inStatus[static_cast<std::size_t>(e)] = true;
     if (it != _status.begin() && _outline.Meet(std::prev(it)->e, e)) return true;
     return std::next(it) != _status.end() && _outline.Meet(e, std::next(it)->e);
@@ -233,12 +265,7 @@ class Sweep {
   std::pmr::monotonic_buffer_resource _pool;
   Status _status;
   std::vector<Status::iterator> _where;
-  struct Ends {
-    VORMathPoint2D left, right;
-    bool reversed;
-  };
-  std::vector<Ends> _ends;
-  std::vector<bool> _inStatus, _admitted;
+  std::vector<bool> _inStatus, _admitted, _reversed;
 };
 }  // namespace
 

@@ -160,6 +160,56 @@ TEST(PolygonSweep, AnswersWhatComparingEveryTwoEdgesAnswered) {
   EXPECT_GT(refused, 1000);
 }
 
+TEST(PolygonSweep, LargePolygonsAnswerAsComparingEveryTwoEdges) {
+  // Enough points for the vertices to be put in order by radix passes rather than by comparisons.
+  PolygonMaker make(5);
+  for (int round = 0; round < 12; ++round) {
+    const double tolerance = round % 3 == 0 ? 0.0 : 0.5;
+    Points points = make.Star(700 + 50 * round, 3000.0, round % 2 == 0);
+    for (int i = 1; i <= points.Size(); ++i)
+      if (round % 4 == 1) points[i] = VORMathPoint2D(points[i].x - 5000.0, -points[i].y);
+    if (round >= 6) points = make.Disturbed(points, tolerance);
+    EXPECT_EQ(QuadraticSimplePolygon(points, tolerance), VORMelGeometryToolbox::TestSimplePolygon(points, tolerance))
+        << "round " << round;
+  }
+}
+
+TEST(PolygonSweep, AVeryLargeCombIsSimpleUntilOneToothCrossesTheNext) {
+  // Past the count where the radix passes take wider digits; on both sides of zero and with zeros of both
+  // signs, which must sort as one.
+  auto comb = [](int iTeeth, int iRaised, double iShift) {
+    auto x = [&](double iX) { return iShift == 0.0 ? iX : iX + iShift; };
+    Points points;
+    for (int k = 0; k < iTeeth; ++k) {
+      const double y = 4.0 * k - 2.0 * iTeeth, length = 50.0 + (k * 37) % 29;
+      points.Append(VORMathPoint2D(x(k % 2 ? -0.0 : 0.0), y));
+      points.Append(VORMathPoint2D(x(length), y));
+      points.Append(k == iRaised ? VORMathPoint2D(x(length - 20.0), y + 4.01) : VORMathPoint2D(x(length), y + 2));
+      points.Append(VORMathPoint2D(x(0.0), y + 2));
+    }
+    points.Append(VORMathPoint2D(x(-10.0), 2.0 * iTeeth - 2.0));
+    points.Append(VORMathPoint2D(x(-10.0), -2.0 * iTeeth));
+    return points;
+  };
+  // Walked the other way round too, so that the points of one x do not come in the order of their y.
+  auto reversed = [](const Points& iPoints) {
+    Points points;
+    for (int i = iPoints.Size(); i >= 1; --i) points.Append(iPoints[i]);
+    return points;
+  };
+  for (double shift : {0.0, -100.0})
+    for (bool reverse : {false, true}) {
+      auto test = [&](int iRaised, double iTolerance) {
+        const Points points = comb(5000, iRaised, shift);
+        return VORMelGeometryToolbox::TestSimplePolygon(reverse ? reversed(points) : points, iTolerance);
+      };
+      EXPECT_EQ(1, test(-1, 1.0)) << shift << reverse;
+      EXPECT_EQ(1, test(-1, 0.0)) << shift << reverse;
+      EXPECT_EQ(0, test(2500, 1.0)) << shift << reverse;
+      EXPECT_EQ(0, test(4990, 0.0)) << shift << reverse;
+    }
+}
+
 TEST(PolygonSweep, CrowdedParallelEdgesAreFoundAmongThemselves) {
   // A comb whose teeth lie closer together than the tolerance, far from each vertex's own reach.
   for (double gap : {0.05, 0.2, 0.9, 1.0, 1.1, 3.0}) {
