@@ -56,14 +56,16 @@ std::vector<int> VerticesInOrder(const std::vector<VORMathPoint2D>& iPoints) {
   const int bits = n < 16384 ? 8 : 11;
   std::vector<std::size_t> count(std::size_t(1) << bits);
   for (bool alongX : {false, true}) {
+    std::uint64_t varying = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const VORMathPoint2D& p = iPoints[static_cast<std::size_t>(order[i])];
       items[i] = {OrderKey(alongX ? p.x : p.y), order[i]};
+      varying |= items[i].key ^ items[0].key;
     }
     for (int shift = 0; shift < 64; shift += bits) {
+      if (((varying >> shift) & (count.size() - 1)) == 0) continue;  // one digit for all: nothing moves
       std::fill(count.begin(), count.end(), 0);
       for (const Item& item : items) ++count[(item.key >> shift) & (count.size() - 1)];
-      if (*std::max_element(count.begin(), count.end()) == n) continue;  // one digit for all: nothing moves
       std::size_t start = 0;
       for (std::size_t& c : count) start += std::exchange(c, start);
       for (const Item& item : items) spare[count[(item.key >> shift) & (count.size() - 1)]++] = item;
@@ -96,7 +98,7 @@ class Outline {
         std::max(a0.y, a1.y) + w < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) + w < std::min(a0.y, a1.y))
       return false;
     const int first = std::min(iA, iB), second = std::max(iA, iB);
-    if (Apart(first, second) || Apart(second, first)) return false;
+    if (Apart(first, second) || Apart(second, first) || Beyond(first, second) || Beyond(second, first)) return false;
     return VORMelGeometryToolbox::TestPolygonEdgesIntersection(VORMathLine2D::Segment(Start(first), End(first)),
                                                                VORMathLine2D::Segment(Start(second), End(second)),
                                                                _tolerance) != 0;
@@ -110,6 +112,16 @@ class Outline {
     if (!((o1 > 0.0 && o2 > 0.0) || (o1 < 0.0 && o2 < 0.0))) return false;
     const double o = std::min(std::fabs(o1), std::fabs(o2));
     return o * o > 2.0 * _within * _within * (b - a).GetSquareNorm();
+  }
+  // Whether both ends of edge b lie past the same end of edge a along a's direction, farther than the widened
+  // tolerance: then b stays that far from the whole of a (edges on one line, mostly).
+  bool Beyond(int iA, int iB) const {
+    const VORMathPoint2D &a = Start(iA), &b = End(iA);
+    const VORMathVector2D ab = b - a;
+    const double length2 = ab.GetSquareNorm(), w2 = 2.0 * _within * _within * length2;
+    const double t1 = (Start(iB) - a) * ab, t2 = (End(iB) - a) * ab;
+    const double before = -std::max(t1, t2), after = std::min(t1, t2) - length2;
+    return (before > 0.0 && before * before > w2) || (after > 0.0 && after * after > w2);
   }
   // The edges of two vertices, taken two by two.
   bool VerticesMeet(int iV, int iW) const {
