@@ -4,10 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
-#include <utility>
 #include <memory_resource>
+#include <numeric>
 #include <set>
+#include <utility>
 
 #include "VORMathNearPairs.h"
 #include "VORMelGeometryToolbox.h"
@@ -79,17 +79,19 @@ std::vector<int> VerticesInOrder(const std::vector<VORMathPoint2D>& iPoints) {
 // Beyond this many edges in reach of a vertex, two of them must pass within the tolerance of each other.
 constexpr int kCrowd = 48;
 
-// The polygon as both sweeps see it: points, edges with their ends and boxes, the pairwise test.
+// The polygon as both sweeps see it: its edges and the pairwise test.
 class Outline {
  public:
   Outline(const std::vector<VORMathPoint2D>& iPoints, double iTolerance, double iWithin)
-      : _points(iPoints), n(static_cast<int>(iPoints.size())), _tolerance(iTolerance), _within(iWithin) {}
+      : n(static_cast<int>(iPoints.size())), _points(iPoints), _tolerance(iTolerance), _within(iWithin) {}
+  const int n;
+
   const VORMathPoint2D& Start(int e) const { return _points[static_cast<std::size_t>(e)]; }
   const VORMathPoint2D& End(int e) const { return _points[static_cast<std::size_t>(e + 1 == n ? 0 : e + 1)]; }
   int Previous(int e) const { return e == 0 ? n - 1 : e - 1; }
 
   // Whether two edges, not neighbours, meet or pass within the tolerance: the pairwise test itself, asked
-  // only when their boxes widened by the tolerance overlap (else they can do neither).
+  // only when neither their boxes nor the cheaper tests below set them apart by more than the tolerance.
   bool Meet(int iA, int iB) const {
     if (iA == iB || Previous(iA) == iB || Previous(iB) == iA) return false;
     const VORMathPoint2D &a0 = Start(iA), &a1 = End(iA), &b0 = Start(iB), &b1 = End(iB);
@@ -133,11 +135,6 @@ class Outline {
 
  private:
   const std::vector<VORMathPoint2D>& _points;
-
- public:
-  const int n;
-
- private:
   const double _tolerance, _within;
 };
 
