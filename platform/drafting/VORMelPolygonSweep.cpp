@@ -244,7 +244,8 @@ class Sweep {
   bool LookAround(int k, Status::iterator iFirst) {
     const VORMathPoint2D& v = P(k);
     const int prev = _outline.Previous(k);
-    std::vector<int> seen;
+    std::vector<int>& seen = _seen;
+    seen.clear();
     auto visit = [&](int e) {
       if (e == prev || e == k) return false;
       if (_outline.Meet(prev, e) || _outline.Meet(k, e)) return true;
@@ -275,6 +276,7 @@ class Sweep {
   Status _status;
   std::vector<Status::iterator> _where;
   std::vector<bool> _inStatus, _admitted, _reversed;
+  std::vector<int> _seen;  // the edges a vertex's walk has passed, kept from one vertex to the next
 };
 }  // namespace
 
