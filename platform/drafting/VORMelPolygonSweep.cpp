@@ -177,7 +177,7 @@ class Sweep {
         if (Insert(e, first, placed)) return true;
         placed = true;
       }
-      if (_reach > 0.0) {
+      if (_reach > 0.0 && !_status.empty()) {
         if (!placed) first = _status.lower_bound(P(k));
         if (LookAround(k, first)) return true;
       }
