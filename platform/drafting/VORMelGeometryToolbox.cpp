@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "VORMelPolygonSweep.h"
+
 namespace {
 // Sign of the turn a -> b -> c; exact for coordinates whose products are exact, which is what the callers'
 // small polygons are.
@@ -97,46 +99,6 @@ int VORMelGeometryToolbox::TestSimplePolygon(const VORListValVORMathPoint2D& iPo
     if (Orientation(a, b, c) == 0.0 && ((c - b) * (a - b)) > 0.0) return 0;
     if (PointSegmentDistance(c, a, b) < tolerance || PointSegmentDistance(a, b, c) < tolerance) return 0;
   }
-  // The edges that are not neighbours are tested in pairs only where their boxes, grown by the tolerance, overlap:
-  // a sweep keeps the edges whose box spans the sweep line.
-  struct Box {
-    double x0, x1, y0, y1;
-  };
-  std::vector<Box> boxes(static_cast<std::size_t>(n));
-  std::vector<int> order(static_cast<std::size_t>(n));
-  // The sweep runs along the axis on which the edges spread the least, so that fewer of them span one another.
-  double spreadX = 0.0, spreadY = 0.0;
-  for (int i = 0; i < n; ++i) spreadX += std::fabs(at(i + 1).x - at(i).x), spreadY += std::fabs(at(i + 1).y - at(i).y);
-  const bool alongY = spreadY < spreadX;
-  for (int i = 0; i < n; ++i) {
-    VORMathPoint2D a = at(i), b = at(i + 1);
-    if (alongY) a = VORMathPoint2D(a.y, a.x), b = VORMathPoint2D(b.y, b.x);
-    boxes[static_cast<std::size_t>(i)] = {std::min(a.x, b.x) - tolerance, std::max(a.x, b.x) + tolerance,
-                                          std::min(a.y, b.y) - tolerance, std::max(a.y, b.y) + tolerance};
-    order[static_cast<std::size_t>(i)] = i;
-  }
-  auto box = [&](int i) -> const Box& { return boxes[static_cast<std::size_t>(i)]; };
-  std::sort(order.begin(), order.end(), [&](int i, int j) { return box(i).x0 < box(j).x0; });
-  // The active edges are few for any polygon whose edges do not all span one another: a plain vector serves.
-  std::vector<int> active;
-  for (int i : order) {
-    const Box& current = box(i);
-    for (std::size_t k = 0; k < active.size();) {
-      const int j = active[k];
-      const Box& other = box(j);
-      if (other.x1 < current.x0) {
-        active[k] = active.back();
-        active.pop_back();
-        continue;
-      }
-      ++k;
-      const int low = std::min(i, j), high = std::max(i, j);
-      if (other.y1 < current.y0 || other.y0 > current.y1 || high - low == 1 || (low == 0 && high == n - 1)) continue;
-      VORMathLine2D e1 = VORMathLine2D::Segment(at(low), at(low + 1));
-      VORMathLine2D e2 = VORMathLine2D::Segment(at(high), at(high + 1));
-      if (TestPolygonEdgesIntersection(e1, e2, tolerance)) return 0;
-    }
-    active.push_back(i);
-  }
-  return 1;
+  // Two edges that are not neighbours: found by a sweep rather than by comparing every two.
+  return VORMelPolygonSweep::FindMeetingEdges(p, tolerance) ? 0 : 1;
 }

@@ -1,9 +1,15 @@
 // The mathematics the layout code builds on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "VORMath2D.h"
 #include "VORMath3x3Matrix.h"
 #include "VORMathLine.h"
+#include "VORMathNearPairs.h"
 #include "VORMathPlane.h"
 #include "VORMathTransformation.h"
 
@@ -92,4 +98,36 @@ TEST(Math2D, SignedAnglesAndParallelism) {
   VORMathLine line3(VORMathPoint(0, 0, 0), VORMathVector(0, 0, 3));
   EXPECT_DOUBLE_EQ(4, line3.Project(VORMathPoint(1, 1, 4)));
   EXPECT_DOUBLE_EQ(std::sqrt(2.0), line3.DistanceTo(VORMathPoint(1, 1, 4)));
+}
+
+TEST(MathNearPairs, FindsEveryPairWithinTheReachOnceThroughTheGridAndTheSweep) {
+  // Points on a coarse lattice and scattered (through the grid), and with far points beside them for which the reaches are
+  // too small for a grid (through the sweep); reaches zero (equal points only) and meaningless too.
+  std::vector<VORMathPoint2D> lattice, scattered, far;
+  unsigned state = 1;
+  auto next = [&] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 300; ++i) lattice.emplace_back((next() % 40) * 0.5, (next() % 40) * 0.5);
+  lattice.emplace_back(NAN, 0.0);
+  for (int i = 0; i < 300; ++i) scattered.emplace_back((next() % 100000) * 2e-4, (next() % 100000) * 2e-4);
+  far = lattice;
+  for (int i = 0; i < 100; ++i) far.emplace_back(1e12 + (next() % 1000) * 1e-3, (next() % 1000) * 1e-3);
+  for (const std::vector<VORMathPoint2D>* points : {&lattice, &scattered, &far})
+    for (double reach : {0.0, 0.5, 1.0, 2.75, 1e-6, -1.0, static_cast<double>(NAN)}) {
+      const std::vector<VORMathPoint2D>& p = *points;
+      std::set<std::pair<int, int>> expected, found;
+      for (int i = 0; i < static_cast<int>(p.size()); ++i)
+        for (int j = i + 1; j < static_cast<int>(p.size()); ++j)
+          if (std::fabs(p[i].x - p[j].x) <= reach && std::fabs(p[i].y - p[j].y) <= reach) expected.insert({i, j});
+      bool twice = false;
+      EXPECT_FALSE(VORMathNearPairs::Find(p, reach, [&](int i, int j) {
+        twice = twice || !found.insert({i, j}).second;
+        return false;
+      }));
+      EXPECT_FALSE(twice) << reach;
+      EXPECT_EQ(expected, found) << p.size() << " points, reach " << reach;
+    }
+  // The visitor's true stops the search.
+  int calls = 0;
+  EXPECT_TRUE(VORMathNearPairs::Find(lattice, 1.0, [&](int, int) { return ++calls == 3; }));
+  EXPECT_EQ(3, calls);
 }

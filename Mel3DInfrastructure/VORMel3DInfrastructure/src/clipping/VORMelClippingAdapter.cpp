@@ -1,5 +1,6 @@
 #include "VORMelClippingAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -7,8 +8,8 @@
 #include "VORClipID.h"
 #include "VORIMel3DBoxClipping.h"
 #include "VORIMelTolerancesManager.h"
-#include "VORMathPointGrid2D.h"
 #include "VORMelClipChangeOperation.h"
+#include "VORMathNearPairs.h"
 #include "VORMelTraIndent.h"
 #include "VORPlxClippingToolbox.h"
 #include "VORSysLog.h"
@@ -116,6 +117,20 @@ void TraceOffsets(const char* iIndent, const double* iOffsets) {
   s_clippingTrace.TraPrint("%sL R T B F N\n", iIndent);
   for (int i = 0; i < 6; ++i) s_clippingTrace.TraPrint("%s%f ", iIndent, iOffsets[i]);
   s_clippingTrace.TraPrint("%s\n", iIndent);
+}
+
+// Whether every two of the points (finite) lie strictly farther apart than the length. Two points that are
+// not farther apart differ by at most the length on each axis: only those pairs are measured.
+bool AllPointsApart(const VORListValVORMathPoint2D& iPoints, double iLength) {
+  if (std::isnan(iLength) || std::isinf(iLength)) return iLength < 0.0 || iPoints.Size() < 2;
+  std::vector<VORMathPoint2D> points;
+  points.reserve(static_cast<std::size_t>(iPoints.Size()));
+  for (int i = 1; i <= iPoints.Size(); ++i) points.push_back(iPoints[i]);
+  // Widened past the rounding of a distance, and past squares too small to be represented.
+  const double reach = std::max(iLength, 0.0) * (1.0 + 0x1p-40) + 1e-150;
+  return !VORMathNearPairs::Find(points, reach, [&](int i, int j) {
+    return !(points[static_cast<std::size_t>(i)].DistanceTo(points[static_cast<std::size_t>(j)]) > iLength);
+  });
 }
 
 const char* AdjustText(HRESULT iRc) { return iRc == S_OK ? "S_OK" : iRc == S_FALSE ? "S_FALSE" : "E_FAIL"; }
@@ -819,19 +834,9 @@ HRESULT VORMelClippingAdapter::SetClipPolygon(const VORListValVORMathPoint2D& iP
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
-  // No two points within the length of each other: each point is compared with the points near it only.
-  {
-    VORMathPointGrid2D grid(length);
-    const double within = std::nextafter(length, HUGE_VAL);
-    std::vector<int> near;
-    for (int i = 1; i <= n; ++i) {
-      grid.FindNear(iPoints[i], within, near);
-      if (!near.empty()) {
-        VOR_ASSERT_BOOL();
-        return E_UNEXPECTED;
-      }
-      grid.Insert(iPoints[i], i);
-    }
+  if (!AllPointsApart(iPoints, length)) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
   }
   if (!VORPlxClippingToolbox::TestSimplePolygon(iPoints, 1.0)) {
     VOR_ASSERT_BOOL();
