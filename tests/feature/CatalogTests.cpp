@@ -129,6 +129,8 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
       {"attribute outside a startup", "attribute X integer\nstartup A\n", ":1:"},
       {"bad integer default", "startup A\n  attribute X integer = 1.5\n", ":2:"},
       {"bad list entry", "startup A\n  attribute X integer list = 1, two\n", ":2:"},
+      {"a default that is no number", "startup A\n  attribute X double = nan\n", ":2:"},
+      {"an infinite list entry", "startup A\n  attribute X double list = 1.5, -inf\n", ":2:"},
       {"bad boolean", "startup A\n  attribute X boolean = yes\n", ":2:"},
       {"default of a reference", "startup A\n  attribute X spec = 1\n", ":2:"},
       {"aggregate on a value", "startup A\n  attribute X integer aggregate\n", ":2:"},

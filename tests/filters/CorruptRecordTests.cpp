@@ -1,5 +1,7 @@
 // Corrupt stored records: every reader stays inside the lists and the writers leave a readable record.
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "FilterTestSupport.h"
 #include "VORMelProtectedServices.h"
@@ -87,6 +89,35 @@ TEST_F(CorruptRecordTest, AMatrixShorterThanSixteenIsRefusedWithoutReadingPastIt
     ASSERT_EQ(S_OK, VORIPlxFilterableAccess_var(record)->SetObjectMatrix(VOR4x4Matrix(elements)));
     EXPECT_EQ(S_OK, VORIPlxFilterableAccess_var(record)->GetObjectMatrix(matrix));
     EXPECT_TRUE(matrix == VOR4x4Matrix(elements));
+  }
+}
+
+TEST_F(CorruptRecordTest, AMatrixWithAnElementThatIsNoNumberIsRefusedAndFractionsAreKept) {
+  double elements[16];
+  for (int i = 0; i < 16; ++i) elements[i] = i + 1;
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double stored : {std::nan(""), inf, -inf, 0.25}) {
+    SCOPED_TRACE(stored);
+    // The record made by the filter, so that the filter finds it again.
+    VORBaseUnknown_var object = NewObject("Solid");
+    ASSERT_EQ(S_OK, access->SetFilterMatrix(object, VOR4x4Matrix()));
+    const int records = VORMelAttrAccessToolbox::GetListSize(filter, "ObjectFilterList");
+    VORBaseUnknown_var record;
+    VORMelAttrAccessToolbox::GetSpecObject(filter, "ObjectFilterList", record, records);
+    ASSERT_TRUE(record);
+    VORMelAttrAccessToolbox::RemoveAll(record, "ObjectMatrix");
+    for (int i = 1; i <= 16; ++i) VORMelAttrAccessToolbox::SetDouble(record, "ObjectMatrix", i == 7 ? stored : 1.0, i);
+    VOR4x4Matrix matrix(elements), fromFilter(elements);
+    const HRESULT expected = std::isfinite(stored) ? S_OK : E_UNEXPECTED;
+    EXPECT_EQ(expected, VORIPlxFilterableAccess_var(record)->GetObjectMatrix(matrix));
+    EXPECT_EQ(expected, access->GetFilterMatrix(object, fromFilter));
+    if (expected == S_OK) {
+      EXPECT_EQ(0.25, matrix.GetElement(1, 2));
+      EXPECT_TRUE(fromFilter == matrix);
+    } else {
+      EXPECT_TRUE(matrix == VOR4x4Matrix(elements));
+      EXPECT_TRUE(fromFilter == VOR4x4Matrix(elements));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "VOREMel3DClippingBoxObjectDescription.h"
 
+#include <cmath>
+
 #include "VORISpecAttrAccess.h"
 #include "VORISpecAttrKey.h"
 #include "VORSysLog.h"
@@ -57,6 +59,12 @@ HRESULT VOREMel3DClippingBoxObjectDescription::GetBox(VORMathPoint& oP0, VORMath
   for (int i = 0; i < kBoxValues; ++i)
     if (FAILED(access->GetDouble(key, values[i], i + 1))) {
       // Half a box is no box: the points stay at the origin.
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+  // A stored coordinate that is no number is corrupt: no box, as for half a box.
+  for (double value : values)
+    if (!std::isfinite(value)) {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }

@@ -1,5 +1,7 @@
 #include "VOREPlxObjectFilterAccess.h"
 
+#include <cmath>
+
 #include <cstdint>
 #include <cstring>
 
@@ -495,6 +497,12 @@ HRESULT VOREPlxObjectFilterAccess::GetObjectMatrix(VOR4x4Matrix& oMatrix) {
   VOR4x4Matrix().GetMatrix(elements);
   for (int i = 0; i < 16; ++i)
     if (FAILED(access->GetDouble(key, elements[i], i + 1))) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+  // A stored element that is no number is corrupt as well.
+  for (double element : elements)
+    if (!std::isfinite(element)) {
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
