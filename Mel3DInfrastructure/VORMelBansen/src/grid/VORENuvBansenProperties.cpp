@@ -220,7 +220,8 @@ HRESULT VORENuvBansenProperties::_GetDouble(const char* iName, double& oValue) {
   if (!_Attribute(iName, attributes, key)) return E_UNEXPECTED;
   if (!attributes->TestAttributeValue(key)) return S_FALSE;
   double stored = 0;
-  if (FAILED(attributes->GetDouble(key, stored, 0))) {
+  // A stored value that is no number is corrupt: the caller's value stays.
+  if (FAILED(attributes->GetDouble(key, stored, 0)) || !std::isfinite(stored)) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
@@ -268,8 +269,9 @@ HRESULT VORENuvBansenProperties::Get2DBox(VORMathPoint2D& oMin, VORMathPoint2D& 
   if (attributes->TestAttributeValue(key)) {
     double values[4] = {};
     for (int position = 1; position <= 4; ++position)
-      if (FAILED(attributes->GetDouble(key, values[position - 1], position))) {
-        // A box stored short is no box: not handed out with made-up corners.
+      if (FAILED(attributes->GetDouble(key, values[position - 1], position)) ||
+          !std::isfinite(values[position - 1])) {
+        // A box stored short, or with a corner that is no number, is no box: not handed out.
         VOR_ASSERT_BOOL();
         return E_UNEXPECTED;
       }
