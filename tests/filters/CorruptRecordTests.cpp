@@ -168,3 +168,23 @@ TEST_F(CorruptRecordTest, AFilterWhoseListsHoldForeignOrDeletedFeaturesStillWork
   EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
   EXPECT_EQ(0, sorted.Size());
 }
+
+TEST_F(CorruptRecordTest, ASortedRecordOfAnotherFilterWhoseObjectIsDeletedHandsOutNothing) {
+  VORBaseUnknown_var other = layout.CreateFilter(VORPlxDisplayingMode);
+  VORBaseUnknown_var object = NewObject("Gone");
+  VORBaseUnknown_var record = VORPlxFilterFactoryPrivateToolbox::CreateSortedObjectFilterPlx(other, object, 1);
+  ASSERT_TRUE(record);
+  // Stored in this filter's sorted list too, which no adder does; the record has read its object once.
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(filter, "SortedObjectFilterList", record, 1));
+  VORListValVORBaseUnknown_var sorted;
+  ASSERT_EQ(S_OK, access->GetSortedFilterableList(sorted));
+  ASSERT_EQ(1, sorted.Size());
+  VORMelProtectedServices::DeleteSpec(object);
+  ASSERT_FALSE(record->IsNull()) << "the record of the other filter stays";
+  log.Clear();
+  sorted = VORListValVORBaseUnknown_var();
+  EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
+  for (int i = 1; i <= sorted.Size(); ++i) EXPECT_FALSE(sorted[i]->IsNull()) << i;
+  EXPECT_EQ(0, sorted.Size());
+  EXPECT_TRUE(log.Saw("NULL handler"));
+}

@@ -984,7 +984,8 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::GetSortedFilterableList(VORListValVOR
     VORIPlxFilterableAccess_var record((*records)[i]);
     VORBaseUnknown_var object;
     int status = 0, kind = 3;
-    if (!record || record->GetFilteredObject(object, status, kind) != S_OK || !object) {
+    // A record whose object is gone (deleted behind the filter's back) hands out nothing.
+    if (!record || record->GetFilteredObject(object, status, kind) != S_OK || !object || object->IsNull()) {
       VOR_ASSERT_NULL_HANDLER();
       continue;
     }
