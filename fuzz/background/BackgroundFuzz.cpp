@@ -6,6 +6,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostBackgroundView.h"
 #include "VORHostDocument.h"
 #include "VORIPlxBckgndVisuListener.h"
@@ -61,6 +62,7 @@ void Read(VORIPlxBckgndVisuGet* iGet) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   document = new VORHostDocument("Fuzz");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostClippingView.h"
 #include "VORHostDocument.h"
 #include "VORIMelPosition3D.h"
@@ -216,6 +217,7 @@ bool Setup() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   Setup();
   document = new VORHostDocument("Fuzz");
   // What the document makes on first use is made here, once.

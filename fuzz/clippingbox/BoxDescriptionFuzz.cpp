@@ -6,6 +6,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostDocument.h"
 #include "VORIMel3DClippingBoxObjectDescription.h"
 #include "VORMelAttrAccessToolbox.h"
@@ -36,6 +37,7 @@ void ReadBox(const VORIMel3DClippingBoxObjectDescription_var& iBox) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   document = new VORHostDocument("Fuzz");

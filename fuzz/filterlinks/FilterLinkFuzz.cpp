@@ -10,6 +10,7 @@
 
 #include "LifeCycleObject.h"
 #include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostFilterLayout.h"
 #include "VORHostViewVisuFilterAdapter.h"
 #include "VORHostVisuFilterFactoryAdapter.h"
@@ -121,6 +122,7 @@ void Exercise(Input& ioInput) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   layout = new VORHostFilterLayout("Fuzz");

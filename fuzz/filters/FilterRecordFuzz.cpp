@@ -11,6 +11,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostFilterLayout.h"
 #include "VORIPlxFilterableAccess.h"
 #include "VORIPlxVisuFilterAccess2.h"
@@ -132,6 +133,7 @@ void Exercise(Input& ioInput) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   layout = new VORHostFilterLayout("Fuzz");

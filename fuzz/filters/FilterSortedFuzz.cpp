@@ -10,6 +10,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostFilterLayout.h"
 #include "VORIPlxFilterableAccess.h"
 #include "VORIPlxVisuFilterAccess2.h"
@@ -32,7 +33,8 @@ void ReadEverything(const VORBaseUnknown_var& iFilter, const std::vector<VORBase
   for (const VORBaseUnknown_var& object : iObjects) {
     if (object->IsNull()) continue;
     int position = -7;
-    if (access->GetSortedFilterableIndex(object, position) == S_OK) VORFuzzCheck(position == -1 || (position >= 1 && position <= size));
+    if (access->GetSortedFilterableIndex(object, position) == S_OK)
+      VORFuzzCheck(position == -1 || (position >= 1 && position <= size));
   }
   void* capture = nullptr;
   if (access->GetFilterSpec(IID_VORBaseUnknown, &capture) == S_OK) {
@@ -123,6 +125,7 @@ void Exercise(VORFuzzInput& ioInput) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   layout = new VORHostFilterLayout("Fuzz");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostFramingDocument.h"
 #include "VORMelViewBoxToolbox.h"
 #include "VORSysLog.h"
@@ -76,6 +77,7 @@ void ReadBox(VORIMelViewBox* iBox) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   drawing = new VORHostFramingDocument("Fuzz");

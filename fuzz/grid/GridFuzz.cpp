@@ -9,6 +9,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostDocument.h"
 #include "VORHostGridView.h"
 #include "VORHostWorkingSupport.h"
@@ -151,6 +152,7 @@ void WriteSomething(VORFuzzInput& ioInput, const VORBaseUnknown_var& iView, cons
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   document = new VORHostDocument("Fuzz");

@@ -8,6 +8,7 @@
 
 #include "VORFuzzFeatureScope.h"
 #include "VORFuzzInput.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostDocument.h"
 #include "VORHostPartStructure.h"
 #include "VORIMelPosition3D.h"
@@ -41,6 +42,7 @@ bool IsSound(const VORMathPlane& iPlane) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   VORSpecCatalog::Load("LayoutViews.feat");

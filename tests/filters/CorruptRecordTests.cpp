@@ -187,4 +187,11 @@ TEST_F(CorruptRecordTest, ASortedRecordOfAnotherFilterWhoseObjectIsDeletedHandsO
   for (int i = 1; i <= sorted.Size(); ++i) EXPECT_FALSE(sorted[i]->IsNull()) << i;
   EXPECT_EQ(0, sorted.Size());
   EXPECT_TRUE(log.Saw("NULL handler"));
+  // Nor do the iterators, whatever they are asked to return.
+  for (unsigned char all : {0, 1}) {
+    VORPlxFilterIterator* iterator = nullptr;
+    access2->GetDisplayingIterator(iterator, all, nullptr);
+    for (const VORBaseUnknown_var& shown : Walk(iterator)) EXPECT_FALSE(shown->IsNull()) << int(all);
+    delete iterator;
+  }
 }
