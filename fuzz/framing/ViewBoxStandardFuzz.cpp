@@ -1,6 +1,6 @@
 // Fills a drawing's drafting standard with the view-box parameters under either set of names, each left out,
 // of the wrong kind or of any value (NaN, infinities, huge and fractional doubles, any integer), then fills a view
-// box from it and reads the box, the plane of every view and the views beside each. A box taken in has an
+// box from it and reads the box, the plane of every view and a view beside each. A box taken in has an
 // isometric axis and a primary view of the six; every plane handed out holds only numbers. One drawing serves the
 // whole run.
 #include <cmath>
@@ -48,7 +48,7 @@ bool IsSound(const VORMathPlane& iPlane) {
          iPlane.GetSecondDirection().IsFinite();
 }
 
-void ReadBox(VORIMelViewBox* iBox) {
+void ReadBox(VORFuzzInput& ioInput, VORIMelViewBox* iBox) {
   NuvViewType primary = NuvViewType1, top = NuvViewType1;
   iBox->GetViewBoxRefViews(primary, top);
   VORFuzzCheck(primary >= NuvViewType1 && primary <= NuvViewType6);
@@ -64,12 +64,10 @@ void ReadBox(VORIMelViewBox* iBox) {
   for (int type = 1; type <= 8; ++type) {
     if (SUCCEEDED(VORMelViewBoxToolbox::GetPlaneFromProjectionType(iBox, static_cast<NuvViewType>(type), plane)))
       VORFuzzCheck(IsSound(plane));
-    for (int side = 0; side <= 7; ++side) {
-      NuvViewType related = NuvViewType1;
-      if (VORMelViewBoxToolbox::GetRelatedViewProp(iBox, static_cast<NuvViewType>(type),
-                                                   static_cast<VORNuvViewEnum::NuvViewSide>(side), related, plane) == S_OK)
-        VORFuzzCheck(IsSound(plane));
-    }
+    NuvViewType related = NuvViewType1;
+    const auto side = static_cast<VORNuvViewEnum::NuvViewSide>(ioInput.Byte() % 8);
+    if (VORMelViewBoxToolbox::GetRelatedViewProp(iBox, static_cast<NuvViewType>(type), side, related, plane) == S_OK)
+      VORFuzzCheck(IsSound(plane));
   }
 }
 }  // namespace
@@ -96,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
   VORIMelViewBox_var box;
   box.Attach(raw);
   box->SetViewBoxFromStandard(drawing->Container());
-  ReadBox(box);
+  ReadBox(input, box);
   if (input.Bool()) VORMelViewBoxToolbox::SelectPrimaryView(box, static_cast<VORNuvViewEnum::NuvViewSide>(input.Byte() % 4));
-  ReadBox(box);
+  ReadBox(input, box);
   return 0;
 }
