@@ -1,7 +1,8 @@
 // Fills one record's lists with arbitrary sizes and values, then calls every reader and writer of the record and
 // of its filter. Input: the size of "FilterValueList" (0 to 12) and its values, the size of "ObjectMatrix"
 // (0 to 20) and its values (integers, fractions, NaN, infinities, huge values), the stored "FilterMode", and a byte
-// of choices (link removed, object deleted, object not filterable). A matrix handed out holds only numbers.
+// of choices (link removed, object deleted, object not filterable, the iterator walked). A matrix handed out holds
+// only numbers.
 // One layout serves the whole process; what an input makes is deleted after it.
 #include <cstddef>
 #include <cstdint>
@@ -87,14 +88,13 @@ void Exercise(Input& ioInput) {
 
   VORIPlxVisuFilterAccess_var filterAccess(filter);
   VORIPlxVisuFilterAccess2_var iterators(filter);
+  // One of the three iterators, as the input chooses.
   VORPlxFilterIterator* iterator = nullptr;
-  iterators->GetDisplayingIterator(iterator, choices & 4 ? 1 : 0, nullptr);
-  Walk(iterator);
-  iterator = nullptr;
-  iterators->GetConcealingIterator(iterator, 0, nullptr);
-  Walk(iterator);
-  iterator = nullptr;
-  iterators->GetInvalidObjectIterator(iterator, nullptr);
+  switch ((choices >> 6) % 3) {
+    case 0: iterators->GetDisplayingIterator(iterator, choices & 4 ? 1 : 0, nullptr); break;
+    case 1: iterators->GetConcealingIterator(iterator, choices & 4 ? 1 : 0, nullptr); break;
+    default: iterators->GetInvalidObjectIterator(iterator, nullptr); break;
+  }
   Walk(iterator);
 
   filterAccess->GetMode();

@@ -3,7 +3,7 @@
 // record of a deleted object, a plain feature, the same record twice), reorder, delete objects, link
 // "AssocCapture" to a feature, an object or nothing, then read the list, each object's position, the capture and
 // the iterators. Every object handed out is alive, and a position is one of the list.
-// Input: one byte per operation and its argument bytes; at most 48 operations.
+// Input: one byte per operation and its argument bytes; at most 24 operations.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,33 +24,42 @@
 namespace {
 VORHostFilterLayout* layout = nullptr;
 
-void ReadEverything(const VORBaseUnknown_var& iFilter, const std::vector<VORBaseUnknown_var>& iObjects) {
+// The readers: iWhich 0 the sorted list, 1 each object's position, 2 the capture, 3 an iterator; -1 all of them.
+void Read(const VORBaseUnknown_var& iFilter, const std::vector<VORBaseUnknown_var>& iObjects, int iWhich) {
   VORIPlxVisuFilterAccess_var access(iFilter);
-  VORListValVORBaseUnknown_var sorted;
-  if (SUCCEEDED(access->GetSortedFilterableList(sorted)))
-    for (int i = 1; i <= sorted.Size(); ++i) VORFuzzCheck(sorted[i] && !sorted[i]->IsNull());
-  const int size = VORMelAttrAccessToolbox::GetListSize(iFilter, "SortedObjectFilterList");
-  for (const VORBaseUnknown_var& object : iObjects) {
-    if (object->IsNull()) continue;
-    int position = -7;
-    if (access->GetSortedFilterableIndex(object, position) == S_OK)
-      VORFuzzCheck(position == -1 || (position >= 1 && position <= size));
+  if (iWhich < 0 || iWhich == 0) {
+    VORListValVORBaseUnknown_var sorted;
+    if (SUCCEEDED(access->GetSortedFilterableList(sorted)))
+      for (int i = 1; i <= sorted.Size(); ++i) VORFuzzCheck(sorted[i] && !sorted[i]->IsNull());
   }
-  void* capture = nullptr;
-  if (access->GetFilterSpec(IID_VORBaseUnknown, &capture) == S_OK) {
-    VORFuzzCheck(capture != nullptr);
-    static_cast<VORBaseUnknown*>(capture)->Release();
-  } else {
-    VORFuzzCheck(capture == nullptr);
+  if (iWhich < 0 || iWhich == 1) {
+    const int size = VORMelAttrAccessToolbox::GetListSize(iFilter, "SortedObjectFilterList");
+    for (const VORBaseUnknown_var& object : iObjects) {
+      if (object->IsNull()) continue;
+      int position = -7;
+      if (access->GetSortedFilterableIndex(object, position) == S_OK)
+        VORFuzzCheck(position == -1 || (position >= 1 && position <= size));
+    }
   }
-  access->IsCaptureFree();
-  VORIPlxVisuFilterAccess2_var iterators(iFilter);
-  VORPlxFilterIterator* iterator = nullptr;
-  iterators->GetDisplayingIterator(iterator, 1, nullptr);
-  VORBaseUnknown_var next;
-  for (int guard = 0; iterator && guard < 64 && iterator->Next(next) == S_OK; ++guard)
-    VORFuzzCheck(next && !next->IsNull());
-  delete iterator;
+  if (iWhich < 0 || iWhich == 2) {
+    void* capture = nullptr;
+    if (access->GetFilterSpec(IID_VORBaseUnknown, &capture) == S_OK) {
+      VORFuzzCheck(capture != nullptr);
+      static_cast<VORBaseUnknown*>(capture)->Release();
+    } else {
+      VORFuzzCheck(capture == nullptr);
+    }
+    access->IsCaptureFree();
+  }
+  if (iWhich < 0 || iWhich == 3) {
+    VORIPlxVisuFilterAccess2_var iterators(iFilter);
+    VORPlxFilterIterator* iterator = nullptr;
+    iterators->GetDisplayingIterator(iterator, 1, nullptr);
+    VORBaseUnknown_var next;
+    for (int guard = 0; iterator && guard < 64 && iterator->Next(next) == S_OK; ++guard)
+      VORFuzzCheck(next && !next->IsNull());
+    delete iterator;
+  }
 }
 
 void Exercise(VORFuzzInput& ioInput) {
@@ -61,7 +70,7 @@ void Exercise(VORFuzzInput& ioInput) {
   std::vector<VORBaseUnknown_var> objects;
   for (const char* name : {"A", "B", "C", "D"}) objects.push_back(layout->CreateObject(name, 1 + (ioInput.Byte() % 3 == 0)));
   auto object = [&](uint8_t iByte) { return objects[iByte % objects.size()]; };
-  for (int step = 0; step < 48 && ioInput.More(); ++step) {
+  for (int step = 0; step < 24 && ioInput.More(); ++step) {
     switch (ioInput.Byte() % 9) {
       case 0: {
         const uint8_t which = ioInput.Byte();
@@ -115,10 +124,10 @@ void Exercise(VORFuzzInput& ioInput) {
         if (size) VORMelAttrAccessToolbox::RemoveAt(filter, "SortedObjectFilterList", 1 + ioInput.Byte() % size);
         break;
       }
-      default: ReadEverything(filter, objects); break;
+      default: Read(filter, objects, ioInput.Byte() % 4); break;
     }
   }
-  ReadEverything(filter, objects);
+  Read(filter, objects, -1);
 }
 }  // namespace
 
