@@ -1,8 +1,8 @@
 // Fills one record's lists with arbitrary sizes and values, then calls every reader and writer of the record and
 // of its filter. Input: the size of "FilterValueList" (0 to 12) and its values, the size of "ObjectMatrix"
 // (0 to 20) and its values (integers, fractions, NaN, infinities, huge values), the stored "FilterMode", and a byte
-// of choices (link removed, object deleted, object not filterable, the iterator walked). A matrix handed out holds
-// only numbers.
+// of choices (link removed, object deleted, object not filterable, the iterator walked), then a byte choosing the
+// writers that run and their values. A matrix handed out holds only numbers.
 // One layout serves the whole process; what an input makes is deleted after it.
 #include <cstddef>
 #include <cstdint>
@@ -72,7 +72,7 @@ void Exercise(Input& ioInput) {
   if (choices & 2) VORMelAttrAccessToolbox::SetInteger(object, "Filterable", 1 + (choices >> 4) % 3);
 
   VORIPlxFilterableAccess_var access(record);
-  for (int type = -1; type <= 6; ++type) {
+  for (int type : {choices % 8 - 1, (choices >> 3) % 8 - 1}) {
     bool flag = false;
     access->GetFlag(static_cast<VORIPlxVisuFilterAccess::FilterType>(type), flag);
   }
@@ -108,25 +108,36 @@ void Exercise(Input& ioInput) {
   int linkStatus = 0, filterable = 0;
   for (unsigned int i = 0; i <= count + 1; ++i) filterAccess->GetObject(i, linkStatus, filterable);
 
-  // Writers, then the readers once more over what they left.
-  access->SetFlag(static_cast<VORIPlxVisuFilterAccess::FilterType>(ioInput.Byte() % 8), ioInput.Byte() & 1);
-  access->SetColor(Int(ioInput), Int(ioInput), Int(ioInput), ioInput.Byte());
-  access->SetTransparency(Int(ioInput), ioInput.Byte());
-  access->SetObjectMatrix(VOR4x4Matrix());
-  filterAccess->SetFilterInfo(object, static_cast<VORIPlxVisuFilterAccess::FilterType>(ioInput.Byte() % 8), true);
-  filterAccess->SetFilterColor(object, Int(ioInput), Int(ioInput), Int(ioInput), ioInput.Byte());
-  filterAccess->SetFilterTransparency(object, Int(ioInput), ioInput.Byte());
-  filterAccess->SetFilterMatrix(object, VOR4x4Matrix());
-  filterAccess->AddSortedFilterable(layout->CreateObject("Sorted"), static_cast<int8_t>(ioInput.Byte()));
-  filterAccess->ReorderSortedFilterable(static_cast<int8_t>(ioInput.Byte()), static_cast<int8_t>(ioInput.Byte()));
+  // Writers, as a byte of the input chooses, then the readers once more over what they left.
+  const uint8_t writers = ioInput.Byte();
+  if (writers & 1) {
+    access->SetFlag(static_cast<VORIPlxVisuFilterAccess::FilterType>(ioInput.Byte() % 8), ioInput.Byte() & 1);
+    access->SetColor(Int(ioInput), Int(ioInput), Int(ioInput), ioInput.Byte());
+    access->SetTransparency(Int(ioInput), ioInput.Byte());
+    access->SetObjectMatrix(VOR4x4Matrix());
+  }
+  if (writers & 2) {
+    filterAccess->SetFilterInfo(object, static_cast<VORIPlxVisuFilterAccess::FilterType>(ioInput.Byte() % 8), true);
+    filterAccess->SetFilterColor(object, Int(ioInput), Int(ioInput), Int(ioInput), ioInput.Byte());
+    filterAccess->SetFilterTransparency(object, Int(ioInput), ioInput.Byte());
+    filterAccess->SetFilterMatrix(object, VOR4x4Matrix());
+  }
+  if (writers & 4) {
+    filterAccess->AddSortedFilterable(layout->CreateObject("Sorted"), static_cast<int8_t>(ioInput.Byte()));
+    filterAccess->ReorderSortedFilterable(static_cast<int8_t>(ioInput.Byte()), static_cast<int8_t>(ioInput.Byte()));
+  }
   access->GetColor(r, g, b, mode);
   access->GetTransparency(t, mode);
   if (choices & 8) VORMelProtectedServices::DeleteSpec(object);
-  VORIPlxVisuFilterAccessPriv_var(filter)->RemoveHT();
-  VORIPlxVisuFilterAccessPriv_var(filter)->InitHT();
-  iterator = nullptr;
-  iterators->GetInvalidObjectIterator(iterator, nullptr);
-  Walk(iterator);
+  if (writers & 8) {
+    VORIPlxVisuFilterAccessPriv_var(filter)->RemoveHT();
+    VORIPlxVisuFilterAccessPriv_var(filter)->InitHT();
+  }
+  if (writers & 16) {
+    iterator = nullptr;
+    iterators->GetInvalidObjectIterator(iterator, nullptr);
+    Walk(iterator);
+  }
 }
 }  // namespace
 
