@@ -100,11 +100,15 @@ void ReadProperties(Properties* iProperties) {
   if (box == S_OK || box == 2) VORFuzzCheck(min.IsFinite() && max.IsFinite());
 }
 
-void ReadEverything(const VORBaseUnknown_var& iView, const VORBaseUnknown_var& iGrid) {
-  VORIMelBansenProperties_var properties(iGrid);
-  ReadProperties(static_cast<VORIMelBansenProperties*>(properties));
+// The properties through the grid itself, or as its owner forwards them.
+void ReadEverything(const VORBaseUnknown_var& iView, const VORBaseUnknown_var& iGrid, bool iThroughOwner) {
   VORIMelBansenOwner_var owner(iView);
-  ReadProperties(static_cast<VORIMelBansenOwner*>(owner));
+  if (iThroughOwner) {
+    ReadProperties(static_cast<VORIMelBansenOwner*>(owner));
+  } else {
+    VORIMelBansenProperties_var properties(iGrid);
+    ReadProperties(static_cast<VORIMelBansenProperties*>(properties));
+  }
   VORMathPlane plane;
   if (VORIMelBansenPriv_var priv = iGrid) {
     priv->GetWOS(0);
@@ -171,14 +175,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
   const bool external = input.Bool();
   host->startupType = external ? "BansenExternalWOS" : "BansenPlx";
   host->simpleCheck = input.Bool();
-  VORBaseUnknown_var other = VORHostGridView::CreateView(document->Container(), "Other");
+  // The feature that is no working support: the grid's own view.
+  const VORBaseUnknown_var& other = view;
   VORBaseUnknown_var grid = owner->CreateAndStoreBansen(WorkingSupport(input, other));
   if (!grid) grid = owner->GetBansen();
   if (!grid) return 0;
   Store(input, grid);
   if (!external && input.Bool()) VORMelAttrAccessToolbox::SetSpecObject(grid, "WOS", WorkingSupport(input, other));
-  ReadEverything(view, grid);
+  ReadEverything(view, grid, false);
   WriteSomething(input, view, grid, other);
-  ReadEverything(view, grid);
+  ReadEverything(view, grid, true);
   return 0;
 }
