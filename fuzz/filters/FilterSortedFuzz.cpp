@@ -64,7 +64,12 @@ void Read(const VORBaseUnknown_var& iFilter, const std::vector<VORBaseUnknown_va
 
 void Exercise(VORFuzzInput& ioInput) {
   VORBaseUnknown_var filter = layout->CreateFilter(VORPlxDisplayingMode);
-  VORBaseUnknown_var other = layout->CreateFilter(VORPlxDisplayingMode);
+  // The other filter is made when a step first needs it.
+  VORBaseUnknown_var otherFilter;
+  auto other = [&]() -> VORBaseUnknown_var {
+    if (!otherFilter) otherFilter = layout->CreateFilter(VORPlxDisplayingMode);
+    return otherFilter;
+  };
   VORIPlxVisuFilterAccess_var access(filter);
   if (!access) return;
   std::vector<VORBaseUnknown_var> objects;
@@ -82,7 +87,7 @@ void Exercise(VORFuzzInput& ioInput) {
         const uint8_t which = ioInput.Byte();
         if (object(which)->IsNull()) break;
         VORBaseUnknown_var record = VORPlxFilterFactoryPrivateToolbox::CreateSortedObjectFilterPlx(
-            which & 0x80 ? other : filter, object(which), ioInput.Byte() % 6);
+            which & 0x80 ? other() : filter, object(which), ioInput.Byte() % 6);
         if (record && (which & 0x40)) VORMelAttrAccessToolbox::UnsetExternalLink(record, "FilteredObject");
         if (record && (which & 0x80))
           VORMelAttrAccessToolbox::SetSpecObject(filter, "SortedObjectFilterList", record, ioInput.Byte() % 6);
@@ -95,7 +100,7 @@ void Exercise(VORFuzzInput& ioInput) {
         if (ioInput.Bool() && size)
           VORMelAttrAccessToolbox::GetSpecObject(filter, "SortedObjectFilterList", entry, 1 + ioInput.Byte() % size);
         else
-          entry = ioInput.Bool() ? other : object(ioInput.Byte());
+          entry = ioInput.Bool() ? other() : object(ioInput.Byte());
         if (entry && !entry->IsNull())
           VORMelAttrAccessToolbox::SetSpecObject(filter, "SortedObjectFilterList", entry, ioInput.Byte() % (size + 2));
         break;
@@ -109,7 +114,7 @@ void Exercise(VORFuzzInput& ioInput) {
       case 5: {
         const uint8_t how = ioInput.Byte() % 4;
         if (how == 0) VORMelAttrAccessToolbox::UnsetExternalLink(filter, "AssocCapture");
-        else if (how == 1) VORMelAttrAccessToolbox::SetExternalLink(filter, "AssocCapture", other);
+        else if (how == 1) VORMelAttrAccessToolbox::SetExternalLink(filter, "AssocCapture", other());
         else if (!object(ioInput.Byte())->IsNull()) VORMelAttrAccessToolbox::SetExternalLink(filter, "AssocCapture", object(ioInput.Byte()));
         break;
       }
