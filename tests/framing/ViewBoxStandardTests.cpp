@@ -174,6 +174,16 @@ TEST_F(ViewBoxStandard, ValuesThatGiveNoPlanesOfNumbersAreRefusedAndLeaveTheBox)
     EXPECT_TRUE(log.Saw("BOOL IS FALSE")) << c.what;
     ExpectUntouched(c.what);
   }
+  // The fallback's dimensions, read before a missing value, are held to the same.
+  document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, 0, 0, 0, 0, inf, 1, 1);
+  document.Standard()->RemoveParameter("ViewsSet.ViewsBox.RightLeft");
+  {
+    VORLogCapture log;
+    EXPECT_EQ(E_UNEXPECTED, box->SetViewBoxFromStandard(document.Container()));
+    EXPECT_TRUE(log.Saw(AssertionMessage("Unable to retrieve the required values from the standard.")));
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+    ExpectUntouched("fallback with an infinite dimension");
+  }
   // Large values whose planes stay numbers are taken.
   document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, 1, 1e300, 0, 0, 1e300, 1, 1);
   EXPECT_EQ(S_OK, box->SetViewBoxFromStandard(document.Container()));

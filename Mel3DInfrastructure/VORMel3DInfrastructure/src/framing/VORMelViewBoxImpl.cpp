@@ -102,9 +102,15 @@ HRESULT VORMelViewBoxImpl::SetViewBoxFromStandard(VORBaseUnknown* iObject) {
   StandardValues values;
   if (!ReadStandardValues(standard, "ViewsSet.ViewsBox.", values) && !ReadStandardValues(standard, "ViewsBox.", values)) {
     VOR_ASSERT_MESSAGE("Unable to retrieve the required values from the standard.");
-    _box = VORMelViewBox(VORMathPoint(0, 0, 0), values.frontRear, values.rightLeft, values.topBottom, NuvViewType1,
-                         static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(0),
-                         VORMelViewBoxDefs::NuvViewBoxAxisCenter, nullptr);
+    const VORMelViewBox fallback(VORMathPoint(0, 0, 0), values.frontRear, values.rightLeft, values.topBottom,
+                                 NuvViewType1, static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(0),
+                                 VORMelViewBoxDefs::NuvViewBoxAxisCenter, nullptr);
+    // The dimensions read before the failing one are taken as they stand, unless they give planes of no numbers.
+    if (!HasPlanesOfNumbers(fallback)) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+    _box = fallback;
     return S_OK;
   }
 
