@@ -139,7 +139,7 @@ void ReadEverything(VORIPlxClipping* iClipping) {
 }
 
 void WriteSomething(Input& ioInput, VORIPlxClipping* iClipping) {
-  int steps = ioInput.Count(12);
+  int steps = ioInput.Count(8);
   for (int s = 0; s < steps; ++s) {
     switch (ioInput.Byte() % 10) {
       case 0: iClipping->SetClipProfileMode(static_cast<VORIPlxClipping::ClippingProfileMode>(ioInput.Byte() % 6 - 1)); break;

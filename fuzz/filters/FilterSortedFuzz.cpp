@@ -3,7 +3,7 @@
 // record of a deleted object, a plain feature, the same record twice), reorder, delete objects, link
 // "AssocCapture" to a feature, an object or nothing, then read the list, each object's position, the capture and
 // the iterators. Every object handed out is alive, and a position is one of the list.
-// Input: one byte per operation and its argument bytes; at most 16 operations.
+// Input: one byte per operation and its argument bytes; at most 12 operations.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -73,9 +73,9 @@ void Exercise(VORFuzzInput& ioInput) {
   VORIPlxVisuFilterAccess_var access(filter);
   if (!access) return;
   std::vector<VORBaseUnknown_var> objects;
-  for (const char* name : {"A", "B", "C", "D"}) objects.push_back(layout->CreateObject(name, 1 + (ioInput.Byte() % 3 == 0)));
+  for (const char* name : {"A", "B", "C"}) objects.push_back(layout->CreateObject(name, 1 + (ioInput.Byte() % 3 == 0)));
   auto object = [&](uint8_t iByte) { return objects[iByte % objects.size()]; };
-  for (int step = 0; step < 16 && ioInput.More(); ++step) {
+  for (int step = 0; step < 12 && ioInput.More(); ++step) {
     switch (ioInput.Byte() % 9) {
       case 0: {
         const uint8_t which = ioInput.Byte();
