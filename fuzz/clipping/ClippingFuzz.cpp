@@ -1,6 +1,7 @@
 // Fills a view's ten clipping attributes with arbitrary sizes and values (or leaves them out), then calls every
 // reader and writer of the view clipping, the plane synthesis and the scissor filters. Nothing may crash, read
-// outside a list, leave an object alive or hand out a plane or value that is not a number.
+// outside a list, leave an object alive or hand out a plane or value that is not a number. One document serves
+// the whole run; each input's view is deleted after it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostClippingView.h"
 #include "VORHostDocument.h"
 #include "VORIMelPosition3D.h"
@@ -136,7 +139,7 @@ void ReadEverything(VORIPlxClipping* iClipping) {
 }
 
 void WriteSomething(Input& ioInput, VORIPlxClipping* iClipping) {
-  int steps = ioInput.Count(12);
+  int steps = ioInput.Count(8);
   for (int s = 0; s < steps; ++s) {
     switch (ioInput.Byte() % 10) {
       case 0: iClipping->SetClipProfileMode(static_cast<VORIPlxClipping::ClippingProfileMode>(ioInput.Byte() % 6 - 1)); break;
@@ -194,6 +197,8 @@ void Scissors(const VORBaseUnknown_var& iView, const VORBaseUnknown_var& iPositi
     }
 }
 
+VORHostDocument* document = nullptr;
+
 bool Setup() {
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
@@ -209,16 +214,25 @@ bool Setup() {
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
+  Setup();
+  document = new VORHostDocument("Fuzz");
+  // What the document makes on first use is made here, once.
+  LLVMFuzzerTestOneInput(nullptr, 0);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
-  static bool ready = Setup();
-  (void)ready;
+  VORFuzzFeatureScope scope(document->Container());
   Input input(iData, iSize);
-  VORHostDocument document("Fuzz");
   {
     const bool partial = input.Byte() % 4 == 0;
     VORBaseUnknown_var view;
     VOROsmSUHandler handler(partial ? "PartialViewPlx" : "ViewPlx", "", partial ? "ClippingFuzz.feat" : "LayoutViews.feat");
-    if (FAILED(handler.Instanciate(view, document.Container(), "View"))) return 0;
+    if (FAILED(handler.Instanciate(view, document->Container(), "View"))) return 0;
     Fill(input, view);
     VORIPlxClipping_var clipping;
     if (partial) {

@@ -1,13 +1,16 @@
 // Drives a filter owner and three views with a script of operations: create, reorder (with repeated, missing
 // and foreign entries), show a filter in a view, remove a filter (for close or not), delete one through the host,
 // read by position. After each step the owner's list must hold each filter once and views only live filters.
-// Input: one byte per operation followed by its argument bytes; at most 64 operations.
+// Input: one byte per operation followed by its argument bytes; at most 64 operations. One layout serves the
+// whole run; what an input makes is deleted after it.
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "LifeCycleObject.h"
+#include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostFilterLayout.h"
 #include "VORHostViewVisuFilterAdapter.h"
 #include "VORHostVisuFilterFactoryAdapter.h"
@@ -54,16 +57,17 @@ void Check(const VORBaseUnknown_var& iOwner, VORHostVisuFilterFactoryAdapter* iA
   }
 }
 
+VORHostFilterLayout* layout = nullptr;
+
 void Exercise(Input& ioInput) {
-  VORHostFilterLayout layout("Fuzz");
-  VORBaseUnknown_var owner = VORHostVisuFilterFactoryAdapter::CreateOwner(layout.Container(), "Owner");
+  VORBaseUnknown_var owner = VORHostVisuFilterFactoryAdapter::CreateOwner(layout->Container(), "Owner");
   VORIPlxVisuFilterFactory_var factory(owner);
   VORHostVisuFilterFactoryAdapter* adapter = VORHostVisuFilterFactoryAdapter::From(owner);
   if (!adapter) return;
   std::vector<VORBaseUnknown_var> views;
   for (const char* name : {"V1", "V2", "V3"})
-    views.push_back(VORHostViewVisuFilterAdapter::CreateView(layout.Container(), name));
-  VORBaseUnknown_var stranger = layout.CreateFilter(VORPlxDisplayingMode);
+    views.push_back(VORHostViewVisuFilterAdapter::CreateView(layout->Container(), name));
+  VORBaseUnknown_var stranger = layout->CreateFilter(VORPlxDisplayingMode);
 
   for (int step = 0; step < 64 && ioInput.More(); ++step) {
     VORListValVORBaseUnknown_var filters = Filters(owner);
@@ -115,13 +119,20 @@ void Exercise(Input& ioInput) {
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
+  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
+  VORSetDevelopmentStage(0);
+  layout = new VORHostFilterLayout("Fuzz");
+  // What the layout makes on first use is made here, once.
+  LLVMFuzzerTestOneInput(nullptr, 0);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
-  static const bool quiet = [] {
-    VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-    VORSetDevelopmentStage(0);
-    return true;
-  }();
-  (void)quiet;
+  VORFuzzFeatureScope scope(layout->Container());
   Input input(iData, iSize);
   Exercise(input);
   return 0;

@@ -1,4 +1,4 @@
-// Replays every file of a seed corpus through a fuzz target, for ctest; fails when an object is left alive.
+// Replays every file of a seed corpus through a fuzz target, for ctest; fails when an input leaves an object alive.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include "VORLiveObjects.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
+// A target that keeps one document for the whole process builds it here, as libFuzzer would call it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* ioArgc, char*** ioArgv);
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "empty corpus\n");
     return 2;
   }
+  // What the target keeps for the whole process is made before the mark: only what an input leaves counts.
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   VORLiveObjects::Mark();
   for (const auto& input : inputs) {
     std::ifstream file(input, std::ios::binary);

@@ -21,3 +21,6 @@ class VOR_EXPORT VOREOsmAlias : public VORIAlias {
 // Alias of an object for trace texts: its VORIAlias, else its class name; never null.
 VOR_EXPORT const char* __VORMelAliasName(const VORBaseUnknown* iObject);
 VOR_EXPORT const char* __VOROvoAliasName(const VORBaseUnknown* iObject);
+// The alias for a trace's entry text only while the trace is on: the arguments of a trace are evaluated even when
+// nothing is printed, and an alias costs interface queries.
+#define VOR_TRACE_ALIAS(iTrace, iObject) ((iTrace)->IsActive() ? __VORMelAliasName(iObject) : "")

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <sstream>
+#include <unordered_set>
 
 #include "VORSpecStartupType.h"
 
@@ -44,6 +45,7 @@ HRESULT VORSpecCatalogParser::Parse(const std::string& iText, const std::string&
   oStartups.clear();
   std::istringstream stream(iText);
   int number = 0;
+  std::unordered_set<std::string> types;
   auto fail = [&](const std::string& iReason) {
     oMessage = iCatalogName + ":" + std::to_string(number) + ": " + iReason;
     oStartups.clear();
@@ -66,8 +68,7 @@ HRESULT VORSpecCatalogParser::Parse(const std::string& iText, const std::string&
         if (!IsTypeName(superType)) return fail("bad supertype \"" + superType + "\"");
       }
       if (!IsTypeName(type)) return fail("bad startup type \"" + type + "\"");
-      for (const Startup& startup : oStartups)
-        if (startup.type == type) return fail("startup " + type + " defined twice");
+      if (!types.insert(type).second) return fail("startup " + type + " defined twice");
       Startup startup;
       startup.type = type;
       startup.superType = superType;

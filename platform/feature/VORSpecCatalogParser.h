@@ -1,11 +1,12 @@
 // Reads the text of a catalog (the format of VORSpecCatalog.h) into startup definitions; stops at the first bad line.
+// Exported for the catalog fuzz target.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "VORSpecCatalog.h"
 
-class VORSpecCatalogParser {
+class VOR_EXPORT VORSpecCatalogParser {
  public:
   struct Startup {
     std::string type;

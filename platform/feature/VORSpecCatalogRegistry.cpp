@@ -98,31 +98,45 @@ HRESULT VORSpecCatalogRegistry::Load(const char* iCatalogName, std::string* oMes
   return rc;
 }
 
-bool VORSpecCatalogRegistry::_WouldCycle(const std::string& iType, const std::string& iSuperType,
-                                         const std::vector<VORSpecCatalogParser::Startup>& iBatch) const {
-  std::string current = iSuperType;
+std::unordered_set<std::string> VORSpecCatalogRegistry::_TypesOnCycles(
+    const std::vector<VORSpecCatalogParser::Startup>& iBatch) const {
   // Supertypes by name: the batch being taken in, then the startups already known, then the late types' bases.
-  for (int steps = 0; !current.empty() && steps < 10000; ++steps) {
-    if (current == iType) return true;
-    std::string next;
-    bool found = false;
-    for (const VORSpecCatalogParser::Startup& startup : iBatch)
-      if (startup.type == current && !startup.superType.empty()) {
-        next = startup.superType;
-        found = true;
+  std::unordered_map<std::string, std::string> batch;
+  for (const VORSpecCatalogParser::Startup& startup : iBatch)
+    if (!startup.superType.empty()) batch.emplace(startup.type, startup.superType);
+  auto superOf = [&](const std::string& iType) -> std::string {
+    auto inBatch = batch.find(iType);
+    if (inBatch != batch.end()) return inBatch->second;
+    auto known = _byType.find(iType);
+    if (known != _byType.end()) return known->second->SuperType();
+    const VORMetaClass* meta = VORLookupMetaObject(iType.c_str());
+    if (meta && meta->Base() && meta->Base()->Kind() == LateTypeKind) return meta->Base()->Name();
+    return {};
+  };
+  // Each type is walked through once: a walk stops at a type an earlier walk finished.
+  enum class Mark { Walking, Done };
+  std::unordered_map<std::string, Mark> marks;
+  std::unordered_set<std::string> onCycles;
+  for (const VORSpecCatalogParser::Startup& startup : iBatch) {
+    std::vector<std::string> path;
+    std::string current = startup.type;
+    while (!current.empty()) {
+      auto mark = marks.find(current);
+      if (mark != marks.end()) {
+        if (mark->second == Mark::Walking)
+          for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            onCycles.insert(*it);
+            if (*it == current) break;
+          }
         break;
       }
-    if (!found) {
-      auto known = _byType.find(current);
-      if (known != _byType.end()) {
-        next = known->second->SuperType();
-      } else if (const VORMetaClass* meta = VORLookupMetaObject(current.c_str())) {
-        if (meta->Base() && meta->Base()->Kind() == LateTypeKind) next = meta->Base()->Name();
-      }
+      marks.emplace(current, Mark::Walking);
+      path.push_back(current);
+      current = superOf(current);
     }
-    current = next;
+    for (const std::string& type : path) marks[type] = Mark::Done;
   }
-  return false;
+  return onCycles;
 }
 
 HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
@@ -135,6 +149,7 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
   };
   // Every check first, so that a catalog is taken in whole or not at all.
   std::vector<std::unique_ptr<VORSpecStartupType>> fresh(iStartups.size());
+  const std::unordered_set<std::string> onCycles = _TypesOnCycles(iStartups);
   for (std::size_t i = 0; i < iStartups.size(); ++i) {
     const VORSpecCatalogParser::Startup& startup = iStartups[i];
     VORSpecStartupType* existing = nullptr;
@@ -159,7 +174,7 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       const VORMetaClass* superMeta = VORLookupMetaObject(startup.superType.c_str());
       if (superMeta && superMeta->Kind() != LateTypeKind)
         return fail(startup, startup.superType + " is the name of a class");
-      if (_WouldCycle(startup.type, startup.superType, iStartups))
+      if (onCycles.count(startup.type))
         return fail(startup, "startup " + startup.type + " would derive from itself");
     }
     fresh[i] = std::make_unique<VORSpecStartupType>(startup.type, iCatalogName, startup.superType,
@@ -222,9 +237,9 @@ HRESULT VORSpecCatalogRegistry::Define(const char* iCatalogName, const char* iTy
   return rc;
 }
 
-VORSpecStartupType* VORSpecCatalogRegistry::_Find(const std::string& iCatalogName, const std::string& iType) {
-  std::string message;
-  if (_LoadLocked(iCatalogName, message) != S_OK) return nullptr;
+VORSpecStartupType* VORSpecCatalogRegistry::_Find(const std::string& iCatalogName, const std::string& iType,
+                                                  std::string& oMessage) {
+  if (_LoadLocked(iCatalogName, oMessage) != S_OK) return nullptr;
   Catalog& catalog = _catalogs[iCatalogName];
   auto found = catalog.startups.find(iType);
   return found == catalog.startups.end() ? nullptr : found->second.get();
@@ -233,7 +248,8 @@ VORSpecStartupType* VORSpecCatalogRegistry::_Find(const std::string& iCatalogNam
 int VORSpecCatalogRegistry::HasStartup(const char* iCatalogName, const char* iType) {
   if (!IsValidName(iCatalogName) || !iType) return 0;
   std::lock_guard<std::recursive_mutex> lock(_mutex);
-  return _Find(iCatalogName, iType) ? 1 : 0;
+  std::string message;
+  return _Find(iCatalogName, iType, message) ? 1 : 0;
 }
 
 void VORSpecCatalogRegistry::_Freeze(VORSpecStartupType* iStartup) {
@@ -247,10 +263,12 @@ void VORSpecCatalogRegistry::_Freeze(VORSpecStartupType* iStartup) {
   iStartup->Freeze(super);
 }
 
-VORSpecStartupType* VORSpecCatalogRegistry::Prepare(const char* iCatalogName, const char* iType) {
+VORSpecStartupType* VORSpecCatalogRegistry::Prepare(const char* iCatalogName, const char* iType,
+                                                    std::string& oMessage) {
+  oMessage.clear();
   if (!IsValidName(iCatalogName) || !iType) return nullptr;
   std::lock_guard<std::recursive_mutex> lock(_mutex);
-  VORSpecStartupType* startup = _Find(iCatalogName, iType);
+  VORSpecStartupType* startup = _Find(iCatalogName, iType, oMessage);
   if (startup) _Freeze(startup);
   return startup;
 }

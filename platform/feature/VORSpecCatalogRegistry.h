@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "VORSpecCatalogParser.h"
@@ -20,8 +21,9 @@ class VORSpecCatalogRegistry {
   HRESULT Define(const char* iCatalogName, const char* iType, const char* iSuperType,
                  const std::vector<VORSpecAttrDefinition>& iAttributes, std::string* oMessage);
   int HasStartup(const char* iCatalogName, const char* iType);
-  // The startup with its layout frozen, ready to make features; null for an unknown catalog or startup.
-  VORSpecStartupType* Prepare(const char* iCatalogName, const char* iType);
+  // The startup with its layout frozen, ready to make features; null for an unknown catalog or startup. When the
+  // catalog cannot be read, oMessage says why (a bad line as "<catalog>:<line>: <reason>").
+  VORSpecStartupType* Prepare(const char* iCatalogName, const char* iType, std::string& oMessage);
 
   static bool IsValidName(const char* iCatalogName);
 
@@ -31,13 +33,13 @@ class VORSpecCatalogRegistry {
   };
 
   VORSpecCatalogRegistry() = default;
-  VORSpecStartupType* _Find(const std::string& iCatalogName, const std::string& iType);
+  VORSpecStartupType* _Find(const std::string& iCatalogName, const std::string& iType, std::string& oMessage);
   // S_OK when the catalog is known now; S_FALSE when no file of that name exists.
   HRESULT _LoadLocked(const std::string& iCatalogName, std::string& oMessage);
   HRESULT _Install(const std::string& iCatalogName, const std::vector<VORSpecCatalogParser::Startup>& iStartups,
                    std::string& oMessage);
-  bool _WouldCycle(const std::string& iType, const std::string& iSuperType,
-                   const std::vector<VORSpecCatalogParser::Startup>& iBatch) const;
+  // The types of the batch whose supertypes lead back to themselves.
+  std::unordered_set<std::string> _TypesOnCycles(const std::vector<VORSpecCatalogParser::Startup>& iBatch) const;
   void _Freeze(VORSpecStartupType* iStartup);
   std::string _FindFile(const std::string& iCatalogName) const;
 

@@ -1,5 +1,7 @@
 #include "VORSpecStartupType.h"
 
+#include <cmath>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +53,8 @@ bool ParseDouble(const std::string& iText, double& oValue) {
   errno = 0;
   char* end = nullptr;
   double value = std::strtod(iText.c_str(), &end);
-  if (errno || *end) return false;
+  // NaN and infinities are no values a feature may hold.
+  if (errno || *end || !std::isfinite(value)) return false;
   oValue = value;
   return true;
 }

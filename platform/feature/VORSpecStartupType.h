@@ -55,7 +55,9 @@ class VORSpecStartupType {
   std::shared_ptr<KeyTable> Keys();
 
   // The entries a catalog default stands for; false with a message when the text is no value of the type.
-  static bool ParseDefault(const VORSpecAttrDefinition& iDefinition, VORSpecAttrValue& oValue, std::string& oMessage);
+  // Exported for the catalog fuzz target.
+  static VOR_EXPORT bool ParseDefault(const VORSpecAttrDefinition& iDefinition, VORSpecAttrValue& oValue,
+                                      std::string& oMessage);
   static const char* TypeName(VORSpecAttrType iType);
 
  private:

@@ -1,5 +1,6 @@
 #include "VORFillDictionary.h"
 
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -9,12 +10,33 @@
 #include "VORRuntimeInternal.h"
 
 namespace {
+// What a query of one interface on a principal of one late type and class found, null included.
+struct QueryKey {
+  const VORMetaClass* lateType;
+  const VORMetaClass* type;
+  IID id;
+  bool operator==(const QueryKey& iOther) const {
+    return lateType == iOther.lateType && type == iOther.type && id == iOther.id;
+  }
+};
+struct QueryKeyHash {
+  std::size_t operator()(const QueryKey& iKey) const {
+    uint64_t words[2];
+    std::memcpy(words, &iKey.id, sizeof words);
+    const std::hash<const void*> pointer;
+    return pointer(iKey.lateType) ^ (pointer(iKey.type) * 31) ^ words[0] ^ (words[1] * 131);
+  }
+};
+
 struct Dictionary {
   std::mutex mutex;
   std::deque<VORDictionaryBinding> bindings;
   std::vector<VORDictionaryDeclaration> declarations;
   // class or late type -> bindings made for it, in registration order
   std::unordered_map<const VORMetaClass*, std::vector<const VORDictionaryBinding*>> byType;
+  // Every query walks the same supertypes again: their answers are kept until a binding or a supertype changes.
+  std::unordered_map<QueryKey, const VORDictionaryBinding*, QueryKeyHash> answers;
+  uint64_t answersGeneration = 0;
 };
 
 Dictionary& TheDictionary() {
@@ -40,6 +62,7 @@ bool VORFillDictionary::Register(const VORMetaClass* iClassMeta, const VORMetaCl
   for (const VORDictionaryBinding& b : d.bindings)
     if (b.classMeta == iClassMeta && b.interfaceMeta == iInterfaceMeta && b.create == iCreate) return false;
   d.bindings.push_back({iClassMeta, iInterfaceMeta, iCreate, iCondition, iFlag, VOROMModule::_Registering()});
+  d.answers.clear();
   const VORDictionaryBinding* binding = &d.bindings.back();
   if (iClassMeta->IsExtension()) {
     for (const VORMetaClass* lateType : iClassMeta->ExtendedTypes()) d.byType[lateType].push_back(binding);
@@ -89,11 +112,21 @@ VORBaseUnknown* VORDictionaryQuery(VORBaseUnknown* iPrincipal, const IID& iIID) 
   {
     Dictionary& d = TheDictionary();
     std::lock_guard<std::mutex> lock(d.mutex);
-    // The late type and its supertypes first, then the class and its bases.
-    for (const VORMetaClass* t = iPrincipal->_VORLateType(); t && !binding; t = t->Base())
-      binding = FindLocked(d, t, iIID);
-    for (const VORMetaClass* c = iPrincipal->GetMetaObject(); c && !binding; c = c->Base())
-      binding = FindLocked(d, c, iIID);
+    const uint64_t generation = VORMetaClass::_TypeGeneration();
+    if (d.answersGeneration != generation) {
+      d.answers.clear();
+      d.answersGeneration = generation;
+    }
+    const QueryKey key{iPrincipal->_VORLateType(), iPrincipal->GetMetaObject(), iIID};
+    auto known = d.answers.find(key);
+    if (known != d.answers.end()) {
+      binding = known->second;
+    } else {
+      // The late type and its supertypes first, then the class and its bases.
+      for (const VORMetaClass* t = key.lateType; t && !binding; t = t->Base()) binding = FindLocked(d, t, iIID);
+      for (const VORMetaClass* c = key.type; c && !binding; c = c->Base()) binding = FindLocked(d, c, iIID);
+      d.answers.emplace(key, binding);
+    }
   }
   if (!binding) return nullptr;
   if (binding->condition && !binding->condition(iPrincipal)) return nullptr;

@@ -1,5 +1,6 @@
 #include "VORMetaClass.h"
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -68,12 +69,24 @@ bool VORMetaClass::Derives(const VORMetaClass* iOther) const {
   return false;
 }
 
+namespace {
+std::atomic<uint64_t> g_typeGeneration{0};
+}  // namespace
+
 void VORMetaClass::SetExtensionOf(const VORMetaClass* iLateType) {
   if (!iLateType) return;
   for (const VORMetaClass* t : _extendedTypes)
     if (t == iLateType) return;
   _extendedTypes.push_back(iLateType);
+  ++g_typeGeneration;
 }
+
+void VORMetaClass::_SetBase(const VORMetaClass* iBase) {
+  _base = iBase;
+  ++g_typeGeneration;
+}
+
+uint64_t VORMetaClass::_TypeGeneration() { return g_typeGeneration.load(); }
 
 namespace qnt::internal {
 

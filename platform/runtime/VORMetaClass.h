@@ -48,7 +48,9 @@ class VOR_EXPORT VORMetaClass {
     _tieClass = iClass;
   }
   // Late types get their supertype from the catalog that defines them.
-  void _SetBase(const VORMetaClass* iBase) { _base = iBase; }
+  void _SetBase(const VORMetaClass* iBase);
+  // Counts the changes of supertypes and extended types, so that what was looked up along them can be dropped.
+  static uint64_t _TypeGeneration();
   void _SetFramework(const char* iFramework) { _framework = iFramework ? iFramework : ""; }
 
  private:

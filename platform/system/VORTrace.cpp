@@ -128,9 +128,10 @@ VORTraAutoInOutAndIndent::VORTraAutoInOutAndIndent(VORTraceIndent& ioIndent, con
 void VORTraAutoInOutAndIndent::_Begin(const VORTrace* iTrace, const char* iFunction, const char* iFormat,
                                       va_list iArgs) {
   _trace = iTrace;
-  _function = iFunction ? iFunction : "";
   _active = iTrace && iTrace->IsActive();
+  // Nothing is kept for a trace that is off: this runs on every traced call.
   if (!_active) return;
+  _function = iFunction ? iFunction : "";
   _padding.assign(static_cast<std::size_t>(2 * _indent.depth), ' ');
   char body[1024] = "";
   if (iFormat) std::vsnprintf(body, sizeof body, iFormat, iArgs);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "Clipping3DTestSupport.h"
 #include "VORIMel3DClippingBoxObjectDescription.h"
 #include "VORISpecAttrAccess.h"
@@ -80,6 +83,25 @@ TEST_F(BoxDescriptionTest, FailedReadOfAStoredBoxIsNoBox) {
   EXPECT_EQ(E_UNEXPECTED, box->GetBox(p[0], p[1], p[2], p[3]));
   for (const VORMathPoint& point : p) EXPECT_EQ(VORMathPoint(), point);
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+}
+
+TEST_F(BoxDescriptionTest, AStoredCoordinateThatIsNoNumberGivesNoBox) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double stored : {std::nan(""), inf, -inf}) {
+    SCOPED_TRACE(stored);
+    VORMelAttrAccessToolbox::RemoveAll(feature, "BoxDescription");
+    for (int i = 1; i <= 12; ++i) VORMelAttrAccessToolbox::SetDouble(feature, "BoxDescription", i == 5 ? stored : 2.5, 0);
+    log.Clear();
+    VORMathPoint p[4] = {kP0, kP1, kP2, kP3};
+    EXPECT_EQ(E_UNEXPECTED, box->GetBox(p[0], p[1], p[2], p[3]));
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+    for (const VORMathPoint& point : p) EXPECT_EQ(VORMathPoint(), point);
+  }
+  // Fractions and large values are numbers.
+  ASSERT_EQ(S_OK, box->SetBox(VORMathPoint(0.25, 1e300, -3), kP1, kP2, kP3));
+  VORMathPoint p[4];
+  EXPECT_EQ(S_OK, box->GetBox(p[0], p[1], p[2], p[3]));
+  EXPECT_EQ(VORMathPoint(0.25, 1e300, -3), p[0]);
 }
 
 TEST_F(BoxDescriptionTest, TypeAndFlagAreStoredUnchanged) {

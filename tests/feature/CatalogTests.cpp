@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "VORFeatureTest.h"
+#include "VORLogCapture.h"
 #include "VORMetaClass.h"
 #include "VOROsmSUHandler.h"
 #include "VORSpecCatalog.h"
@@ -128,6 +129,8 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
       {"attribute outside a startup", "attribute X integer\nstartup A\n", ":1:"},
       {"bad integer default", "startup A\n  attribute X integer = 1.5\n", ":2:"},
       {"bad list entry", "startup A\n  attribute X integer list = 1, two\n", ":2:"},
+      {"a default that is no number", "startup A\n  attribute X double = nan\n", ":2:"},
+      {"an infinite list entry", "startup A\n  attribute X double list = 1.5, -inf\n", ":2:"},
       {"bad boolean", "startup A\n  attribute X boolean = yes\n", ":2:"},
       {"default of a reference", "startup A\n  attribute X spec = 1\n", ":2:"},
       {"aggregate on a value", "startup A\n  attribute X integer aggregate\n", ":2:"},
@@ -135,8 +138,14 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
       {"startup twice", "startup A\nstartup A\n", ":2:"},
       {"unknown word", "startup A\n  atribute X integer\n", ":2:"},
       {"startup of another catalog", "startup A\nstartup TestOwner\n", ":2:"},
-      {"derives from itself", "startup A : B\nstartup B : A\n", ":"},
+      {"derives from itself", "startup A : B\nstartup B : A\n", ":1:"},
+      {"three on a cycle", "startup A : C\nstartup B : A\nstartup C : B\n", ":1:"},
+      {"a chain into a cycle", "startup A : B\nstartup B : C\nstartup C : B\n", ":2:"},
+      {"a cycle through a known startup", "startup A : EarlierType\nstartup LaterType : A\n", ":1:"},
   };
+  // A startup read before, whose supertype no catalog defines yet.
+  WriteCatalog("Earlier.feat", "startup EarlierType : LaterType\n");
+  ASSERT_EQ(S_OK, VORSpecCatalog::Load("Earlier.feat"));
   int n = 0;
   for (const Case& c : cases) {
     std::string name = "Bad" + std::to_string(++n) + ".feat";
@@ -146,6 +155,17 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
     EXPECT_NE(std::string::npos, message.find(name + c.line)) << c.what << ": " << message;
     EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "A")) << c.what;
   }
+}
+
+TEST_F(CatalogTest, AHandlerOfABadCatalogLogsWhereTheCatalogIsWrong) {
+  WriteCatalog("Malformed.feat", "startup Good\n  attribute X integer\n  attribute Y float\n");
+  VORLogCapture log;
+  VORBaseUnknown_var feature;
+  EXPECT_EQ(E_FAIL, VOROsmSUHandler("Good", "", "Malformed.feat").Instanciate(feature, container, "x"));
+  EXPECT_FALSE(feature);
+  ASSERT_EQ(1u, log.errors.size());
+  EXPECT_NE(std::string::npos, log.errors[0].find("Malformed.feat:3: unknown attribute type \"float\"")) << log.errors[0];
+  EXPECT_NE(std::string::npos, log.errors[0].find("Good")) << log.errors[0];
 }
 
 TEST_F(CatalogTest, ACatalogIsReadOnceAndFoundAgain) {

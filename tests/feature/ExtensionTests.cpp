@@ -6,6 +6,8 @@
 #include "VORFeatureTest.h"
 #include "VORIAlias.h"
 #include "VORMelProtectedServices.h"
+#include "VOROsmSUHandler.h"
+#include "VORSpecCatalog.h"
 #include "VORTestSpecialAlias.h"
 #include "VORTestSpecialLifeCycle.h"
 
@@ -53,6 +55,20 @@ TEST_F(ExtensionTest, AMoreSpecificBindingIsFoundFirst) {
     EXPECT_STREQ(c.lifeCycle, LifeCycleObject_var(feature)->IsA()) << c.type;
     EXPECT_STREQ(c.alias, VORIAlias_var(feature)->IsA()) << c.type;
   }
+}
+
+TEST_F(ExtensionTest, ASupertypeDefinedAfterAQueryIsSeenByTheNextQuery) {
+  // The subtype's supertype is defined by a catalog read later: until then it hangs under the root.
+  WriteCatalog("LateSub.feat", "startup LateSubType : LateSuperType\n");
+  VORBaseUnknown_var early;
+  ASSERT_EQ(S_OK, VOROsmSUHandler("LateSubType", "", "LateSub.feat").Instanciate(early, container, "early"));
+  EXPECT_STREQ("VOREOsmAlias", VORIAlias_var(early)->IsA());
+  // Now the supertype derives from a type with a binding of its own: the next features answer it.
+  WriteCatalog("LateSuper.feat", "startup LateSuperType : TestSpecial\n");
+  ASSERT_EQ(S_OK, VORSpecCatalog::Load("LateSuper.feat"));
+  VORBaseUnknown_var late;
+  ASSERT_EQ(S_OK, VOROsmSUHandler("LateSubType", "", "LateSub.feat").Instanciate(late, container, "late"));
+  EXPECT_STREQ("VORTestSpecialAlias", VORIAlias_var(late)->IsA());
 }
 
 TEST_F(ExtensionTest, TheSpecificLifeCycleRunsAndStillDeletes) {

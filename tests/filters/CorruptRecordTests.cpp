@@ -1,5 +1,7 @@
 // Corrupt stored records: every reader stays inside the lists and the writers leave a readable record.
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "FilterTestSupport.h"
 #include "VORMelProtectedServices.h"
@@ -90,6 +92,35 @@ TEST_F(CorruptRecordTest, AMatrixShorterThanSixteenIsRefusedWithoutReadingPastIt
   }
 }
 
+TEST_F(CorruptRecordTest, AMatrixWithAnElementThatIsNoNumberIsRefusedAndFractionsAreKept) {
+  double elements[16];
+  for (int i = 0; i < 16; ++i) elements[i] = i + 1;
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double stored : {std::nan(""), inf, -inf, 0.25}) {
+    SCOPED_TRACE(stored);
+    // The record made by the filter, so that the filter finds it again.
+    VORBaseUnknown_var object = NewObject("Solid");
+    ASSERT_EQ(S_OK, access->SetFilterMatrix(object, VOR4x4Matrix()));
+    const int records = VORMelAttrAccessToolbox::GetListSize(filter, "ObjectFilterList");
+    VORBaseUnknown_var record;
+    VORMelAttrAccessToolbox::GetSpecObject(filter, "ObjectFilterList", record, records);
+    ASSERT_TRUE(record);
+    VORMelAttrAccessToolbox::RemoveAll(record, "ObjectMatrix");
+    for (int i = 1; i <= 16; ++i) VORMelAttrAccessToolbox::SetDouble(record, "ObjectMatrix", i == 7 ? stored : 1.0, i);
+    VOR4x4Matrix matrix(elements), fromFilter(elements);
+    const HRESULT expected = std::isfinite(stored) ? S_OK : E_UNEXPECTED;
+    EXPECT_EQ(expected, VORIPlxFilterableAccess_var(record)->GetObjectMatrix(matrix));
+    EXPECT_EQ(expected, access->GetFilterMatrix(object, fromFilter));
+    if (expected == S_OK) {
+      EXPECT_EQ(0.25, matrix.GetElement(1, 2));
+      EXPECT_TRUE(fromFilter == matrix);
+    } else {
+      EXPECT_TRUE(matrix == VOR4x4Matrix(elements));
+      EXPECT_TRUE(fromFilter == VOR4x4Matrix(elements));
+    }
+  }
+}
+
 TEST_F(CorruptRecordTest, AFilterModeThatCannotBeReadIsTheInvalidObjectMode) {
   VORSpecFaults::FailReads(filter, "FilterMode");
   EXPECT_EQ(VORPlxInvalidObjectMode, access->GetMode());
@@ -136,4 +167,31 @@ TEST_F(CorruptRecordTest, AFilterWhoseListsHoldForeignOrDeletedFeaturesStillWork
   VORListValVORBaseUnknown_var sorted;
   EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
   EXPECT_EQ(0, sorted.Size());
+}
+
+TEST_F(CorruptRecordTest, ASortedRecordOfAnotherFilterWhoseObjectIsDeletedHandsOutNothing) {
+  VORBaseUnknown_var other = layout.CreateFilter(VORPlxDisplayingMode);
+  VORBaseUnknown_var object = NewObject("Gone");
+  VORBaseUnknown_var record = VORPlxFilterFactoryPrivateToolbox::CreateSortedObjectFilterPlx(other, object, 1);
+  ASSERT_TRUE(record);
+  // Stored in this filter's sorted list too, which no adder does; the record has read its object once.
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(filter, "SortedObjectFilterList", record, 1));
+  VORListValVORBaseUnknown_var sorted;
+  ASSERT_EQ(S_OK, access->GetSortedFilterableList(sorted));
+  ASSERT_EQ(1, sorted.Size());
+  VORMelProtectedServices::DeleteSpec(object);
+  ASSERT_FALSE(record->IsNull()) << "the record of the other filter stays";
+  log.Clear();
+  sorted = VORListValVORBaseUnknown_var();
+  EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
+  for (int i = 1; i <= sorted.Size(); ++i) EXPECT_FALSE(sorted[i]->IsNull()) << i;
+  EXPECT_EQ(0, sorted.Size());
+  EXPECT_TRUE(log.Saw("NULL handler"));
+  // Nor do the iterators, whatever they are asked to return.
+  for (unsigned char all : {0, 1}) {
+    VORPlxFilterIterator* iterator = nullptr;
+    access2->GetDisplayingIterator(iterator, all, nullptr);
+    for (const VORBaseUnknown_var& shown : Walk(iterator)) EXPECT_FALSE(shown->IsNull()) << int(all);
+    delete iterator;
+  }
 }

@@ -155,6 +155,40 @@ TEST_F(ViewBoxStandard, IncoherentOrOverflowingValuesAreRefusedAndLeaveTheBox) {
   }
 }
 
+TEST_F(ViewBoxStandard, ValuesThatGiveNoPlanesOfNumbersAreRefusedAndLeaveTheBox) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double x, dimension;  // the three dimensions
+    int position;
+  } cases[] = {{"origin NaN", nan, 1, 0},
+               {"origin infinite", -inf, 1, 0},
+               {"infinite dimension", 0, inf, 0},
+               {"overflowing corner", 1.5e308, 1.5e308, 1},
+               {"overflowing centre", -1.5e308, 1.5e308, 0}};
+  for (const Case& c : cases) {
+    document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, c.position, c.x, c.x, c.x, c.dimension, c.dimension,
+                                c.dimension);
+    VORLogCapture log;
+    EXPECT_EQ(E_UNEXPECTED, box->SetViewBoxFromStandard(document.Container())) << c.what;
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE")) << c.what;
+    ExpectUntouched(c.what);
+  }
+  // The fallback's dimensions, read before a missing value, are held to the same.
+  document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, 0, 0, 0, 0, inf, 1, 1);
+  document.Standard()->RemoveParameter("ViewsSet.ViewsBox.RightLeft");
+  {
+    VORLogCapture log;
+    EXPECT_EQ(E_UNEXPECTED, box->SetViewBoxFromStandard(document.Container()));
+    EXPECT_TRUE(log.Saw(AssertionMessage("Unable to retrieve the required values from the standard.")));
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+    ExpectUntouched("fallback with an infinite dimension");
+  }
+  // Large values whose planes stay numbers are taken.
+  document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, 1, 1e300, 0, 0, 1e300, 1, 1);
+  EXPECT_EQ(S_OK, box->SetViewBoxFromStandard(document.Container()));
+}
+
 TEST_F(ViewBoxStandard, DimensionsOfTheStandardThatAreNoLengthsAreRepaired) {
   document.SetViewBoxStandard("ViewsSet.ViewsBox.", 0, 0, 2, 0, 0, 0, 0, -1, std::numeric_limits<double>::quiet_NaN(), 2);
   VORLogCapture log;

@@ -1,4 +1,6 @@
 // Grid features of both types: owner back-link, shown flag, working support, the WOS's grid and plane.
+#include <limits>
+
 #include "GridTestSupport.h"
 #include "VORISpecAttrAccess.h"
 #include "VORSpecFaults.h"
@@ -132,6 +134,27 @@ TEST_P(GridFeature, WOSGridOnlyUsableWhenCartesianInBothDirections) {
     EXPECT_EQ(c.usable, grid->TestWOSGridType());
   }
   EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_P(GridFeature, AWOSGridWhoseAxesSpanNoPlaneGivesNoPlane) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    VORMathPoint origin;
+    VORMathVector first, second;
+  } cases[] = {{"parallel directions", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+               {"a null direction", {0, 0, 0}, {0, 0, 0}, {0, 1, 0}},
+               {"a direction of no numbers", {0, 0, 0}, {nan, 0, 0}, {0, 1, 0}},
+               {"an origin of no numbers", {nan, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(S_OK, grid->SetWOS(AsWOS(WOSWithGrid(VORHostWorkingSupport::CartesianGrid(c.origin, c.first, c.second)))));
+    log.Clear();
+    VORMathPlane away = PlaneOf(VORMathPoint(9, 9, 9), VORMathVector(0, 0, 1), VORMathVector(1, 0, 0));
+    VORMathPlane plane = away;
+    EXPECT_EQ(E_UNEXPECTED, grid->GetWOSPlane(plane)) << c.what;
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE")) << c.what;
+    ExpectSamePlane(away, plane);
+  }
 }
 
 TEST_P(GridFeature, WOSWithoutUsableGrid) {

@@ -1,4 +1,7 @@
 // Display properties of both grid types: how each is stored and read back, and the default 2D box.
+#include <cmath>
+#include <limits>
+
 #include "GridTestSupport.h"
 #include "VORGSMCartesianGrid.h"
 #include "VORGSMIrregularGrid.h"
@@ -147,6 +150,28 @@ TEST_P(GridProperties, StoredBoxAndBackToNoDefault) {
   // Without a WOS there is no default.
   EXPECT_EQ(S_FALSE, properties->Get2DBox(min, max));
   EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_P(GridProperties, StoredValuesThatAreNoNumbersAreRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double stored : {std::nan(""), inf, -inf}) {
+    SCOPED_TRACE(stored);
+    log.Clear();
+    ASSERT_EQ(S_OK, properties->SetLabelHeight(stored));
+    ASSERT_EQ(S_OK, properties->Set2DBoxOverrun(stored));
+    ASSERT_EQ(S_OK, properties->Set2DBox(VORMathPoint2D(-1, -2), VORMathPoint2D(3, stored)));
+    double height = 7, overrun = 8;
+    VORMathPoint2D min(5, 5), max(6, 6);
+    EXPECT_EQ(E_UNEXPECTED, properties->GetLabelHeight(height));
+    EXPECT_EQ(E_UNEXPECTED, properties->Get2DBoxOverrun(overrun));
+    EXPECT_EQ(E_UNEXPECTED, properties->Get2DBox(min, max));
+    EXPECT_EQ(7, height);
+    EXPECT_EQ(8, overrun);
+    EXPECT_EQ(5, min.GetX());
+    EXPECT_EQ(6, max.GetY());
+    EXPECT_EQ(3u, log.Assertions().size());
+    EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  }
 }
 
 TEST_P(GridProperties, FailedWritesStopAtTheFirst) {

@@ -191,3 +191,28 @@ TEST_F(SketchPositionTest, WithoutAUsableAxisAssertsAndAnswersUnexpected) {
   }
   EXPECT_EQ(&sentinel, plane);
 }
+
+TEST_F(SketchPositionTest, AnAxisThatLeadsBackToTheSketchIsNoAxis) {
+  ASSERT_TRUE(sketch && axis);
+  VORBaseUnknown_var second = part.AddWireframe("PRTSketch", part.Part(), "S2", 1);
+  ASSERT_TRUE(second);
+  // A chain of sketches ends at a real axis.
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(second, "AbsoluteAxis", sketch));
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(sketch, "AbsoluteAxis", axis));
+  VORMathPlane* plane = nullptr;
+  ASSERT_EQ(S_OK, VORIMelPosition3D_var(second)->GetPositionPlane(plane));
+  ExpectPoint(VORMathPoint(1, 2, 3), plane->GetOrigin());
+  delete plane;
+  // Loops: a sketch that is its own axis, and two sketches that are each other's.
+  for (const VORBaseUnknown_var& loop : {sketch, second}) {
+    ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(sketch, "AbsoluteAxis", loop));
+    for (const VORBaseUnknown_var& asked : {sketch, second}) {
+      VORMathPlane sentinel;
+      plane = &sentinel;
+      VORLogCapture log;
+      EXPECT_EQ(E_UNEXPECTED, VORIMelPosition3D_var(asked)->GetPositionPlane(plane));
+      EXPECT_TRUE(log.Saw("NULL handler"));
+      EXPECT_EQ(&sentinel, plane);
+    }
+  }
+}

@@ -59,6 +59,12 @@ HRESULT VOREMel3DClippingBoxObjectDescription::GetBox(VORMathPoint& oP0, VORMath
       VOR_ASSERT_BOOL();
       return E_UNEXPECTED;
     }
+  // A stored coordinate that is no number is corrupt: no box, as for half a box.
+  for (double value : values)
+    if (!std::isfinite(value)) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
   for (int i = 0; i < 4; ++i) points[i]->SetCoord(values[3 * i], values[3 * i + 1], values[3 * i + 2]);
   return S_OK;
 }

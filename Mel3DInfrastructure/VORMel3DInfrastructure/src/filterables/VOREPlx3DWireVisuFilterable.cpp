@@ -57,7 +57,7 @@ VOREPlx3DWireVisuFilterable::~VOREPlx3DWireVisuFilterable() = default;
 
 HRESULT VOREPlx3DWireVisuFilterable::IsFilterable(VORBaseUnknown* i2DContext, VORBaseUnknown* i3DContext) {
   VOROvoTraAutoInOutAndIndent tra(g_VOROvoTraceIndent, s_pTrace, "VOREPlx3DWireVisuFilterable::IsFilterable",
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(GetImpl()));
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(GetImpl()));
   if (s_pTrace->IsActive()) {
     s_pTrace->TraPrint("%si2DContext %s @=" VOR_PTR_FMT "\n", tra.Indent(), __VORMelAliasName(i2DContext),
                        VOR_PTR(i2DContext ? i2DContext->GetImpl() : nullptr));

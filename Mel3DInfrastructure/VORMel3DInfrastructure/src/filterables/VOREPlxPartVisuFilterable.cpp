@@ -23,7 +23,7 @@ VOREPlxPartVisuFilterable::~VOREPlxPartVisuFilterable() = default;
 VORPlxFilterableStatus VOREPlxPartVisuFilterable::DoEvaluateFilterability(VORBaseUnknown* i2DContext,
                                                                          VORBaseUnknown* i3DContext) {
   VOROvoTraAutoInOutAndIndent tra(g_VOROvoTraceIndent, s_pTrace, "VOREPlxPartVisuFilterable::DoEvaluateFilterability",
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(GetImpl()));
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(GetImpl()));
   if (!i2DContext || !i3DContext) {
     VOR_ASSERT_NULL_POINTER();
     return Undefined;

@@ -41,10 +41,10 @@ VORTrace* const s_pTrace = &s_trace;
 
 #define ASMLINK_TRACE(Name)                                                                                 \
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VORMelASMLinkFilterable::" Name,           \
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(GetImpl()))
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(GetImpl()))
 #define LISTENER_TRACE(Name)                                                                                \
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VORASMLinkPLMEventListener::" Name,        \
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(this))
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(this))
 
 // ---- VORMelASMLinkFilterable ------------------------------------------------------------------------------------
 

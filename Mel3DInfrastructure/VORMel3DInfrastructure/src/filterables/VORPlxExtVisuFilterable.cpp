@@ -28,7 +28,7 @@ const char* ResultName(HRESULT iRc) { return iRc == E_FAIL ? "E_FAIL" : iRc == S
 
 #define FILTERABLE_TRACE(Name)                                                                             \
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VORPlxExtVisuFilterable::" Name, " %s @=" \
-                                  VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(GetImpl()))
+                                  VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(GetImpl()))
 
 VORPlxExtVisuFilterable::VORPlxExtVisuFilterable() : VORPlxExtVisuFilterable(DynamicEvaluation) {}
 
@@ -74,7 +74,7 @@ VORPlxFilterableStatus VORPlxExtVisuFilterable::EvaluateFilterability(VORBaseUnk
 
 void VORPlxExtVisuFilterable::SetFilterableStatus(VORPlxFilterableStatus iStatus, unsigned char iNotify) {
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VORPlxExtVisuFilterable::SetFilterableStatus",
-                                  " %s @=" VOR_PTR_FMT " FilterableStatus=%d \n", __VORMelAliasName(this),
+                                  " %s @=" VOR_PTR_FMT " FilterableStatus=%d \n", VOR_TRACE_ALIAS(s_pTrace, this),
                                   VOR_PTR(GetImpl()), static_cast<int>(iStatus));
   if (iStatus == Undefined) {
     VOR_ASSERT_MESSAGE("Undefined status forbidden for SetFilterableStatus");

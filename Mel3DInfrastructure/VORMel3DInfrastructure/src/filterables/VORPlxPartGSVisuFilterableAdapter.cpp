@@ -25,7 +25,7 @@ VORBaseUnknown_var Resolve(const VORBaseUnknown_WR& iWeak) {
 
 #define ADAPTER_TRACE(Name)                                                                                     \
   VOROvoTraAutoInOutAndIndent tra(g_VOROvoTraceIndent, s_pTrace, "VORPlxPartGSVisuFilterableAdapter::" Name,    \
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(this), VOR_PTR(GetImpl()))
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, this), VOR_PTR(GetImpl()))
 
 VORPlxPartGSVisuFilterableAdapter::VORPlxPartGSVisuFilterableAdapter() : VORPlxExtVisuFilterable(DynamicEvaluation) {}
 

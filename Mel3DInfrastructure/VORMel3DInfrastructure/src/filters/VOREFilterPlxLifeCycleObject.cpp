@@ -44,7 +44,7 @@ std::vector<VORBaseUnknown_var> Records(VORBaseUnknown* iFilter) {
 void VOREFilterPlxLifeCycleObject::remove(int iForCloseContext) {
   VORBaseUnknown* self = GetImpl();
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VOREFilterPlxLifeCycleObject::remove",
-                                  " %s @=" VOR_PTR_FMT "\n", __VORMelAliasName(self), VOR_PTR(self));
+                                  " %s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, self), VOR_PTR(self));
   s_pTrace->TraPrint("%siForCloseContext =[%d] \n", tra.Indent(), iForCloseContext);
 
   // A closing document takes its views along: nothing to detach.

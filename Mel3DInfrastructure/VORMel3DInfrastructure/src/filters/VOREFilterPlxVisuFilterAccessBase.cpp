@@ -66,7 +66,7 @@ VORBaseUnknown* ImplOf(const VORBaseUnknown_var& iObject) { return iObject ? iOb
 
 #define FILTER_TRACE(Name)                                                                                       \
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VOREFilterPlxVisuFilterAccessBase::" Name,       \
-                                  "name=%s @=" VOR_PTR_FMT "\n", __VORMelAliasName(GetImpl()), VOR_PTR(GetImpl()))
+                                  "name=%s @=" VOR_PTR_FMT "\n", VOR_TRACE_ALIAS(s_pTrace, GetImpl()), VOR_PTR(GetImpl()))
 
 VOREFilterPlxVisuFilterAccessBase::VOREFilterPlxVisuFilterAccessBase() { (void)s_nftaffsLM; }
 
@@ -521,7 +521,7 @@ void VOREFilterPlxVisuFilterAccessBase::DispatchRefresh() {
 HRESULT VOREFilterPlxVisuFilterAccessBase::_Send(const char* iSender, int iKind, VORBaseUnknown* iObject,
                                                  int iFilterType, unsigned char iValue) {
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, iSender, "name=%s @=" VOR_PTR_FMT "\n",
-                                  __VORMelAliasName(GetImpl()), VOR_PTR(GetImpl()));
+                                  VOR_TRACE_ALIAS(s_pTrace, GetImpl()), VOR_PTR(GetImpl()));
   VORBaseUnknown* object = iObject ? iObject->GetImpl() : nullptr;
   if (s_pTrace->IsActive() && object) {
     if (iKind == NoticeSetInfo)
@@ -577,7 +577,7 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::FireRefresh() {
 
 HRESULT VOREFilterPlxVisuFilterAccessBase::FireAddSortedObject(VORBaseUnknown* iObject) {
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VOREFilterPlxVisuFilterAccessBase::FireAddSortedObject",
-                                  "%siObject %s [" VOR_PTR_FMT "]\n", "", __VORMelAliasName(iObject),
+                                  "%siObject %s [" VOR_PTR_FMT "]\n", "", VOR_TRACE_ALIAS(s_pTrace, iObject),
                                   VOR_PTR(iObject ? iObject->GetImpl() : nullptr));
   AddFilterableListening(iObject);
   return _dispatchLock ? S_OK : FireRefresh();
@@ -991,7 +991,8 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::GetSortedFilterableList(VORListValVOR
     VORIPlxFilterableAccess_var record((*records)[i]);
     VORBaseUnknown_var object;
     int status = 0, kind = 3;
-    if (!record || record->GetFilteredObject(object, status, kind) != S_OK || !object) {
+    // A record whose object is gone (deleted behind the filter's back) hands out nothing.
+    if (!record || record->GetFilteredObject(object, status, kind) != S_OK || !object || object->IsNull()) {
       VOR_ASSERT_NULL_HANDLER();
       continue;
     }

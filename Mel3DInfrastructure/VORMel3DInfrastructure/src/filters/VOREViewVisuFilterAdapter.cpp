@@ -19,7 +19,7 @@ VORTrace* const s_pTrace = &s_trace;
 
 #define VIEW_FILTER_TRACE(Name)                                                                                  \
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, "VOREViewVisuFilterAdapter::" Name,               \
-                                  " %s @=" VOR_PTR_FMT " \n", __VORMelAliasName(GetImpl()), VOR_PTR(GetImpl()))
+                                  " %s @=" VOR_PTR_FMT " \n", VOR_TRACE_ALIAS(s_pTrace, GetImpl()), VOR_PTR(GetImpl()))
 
 VOREViewVisuFilterAdapter::VOREViewVisuFilterAdapter() = default;
 
@@ -168,7 +168,7 @@ void VOREViewVisuFilterAdapter::_DropEmptyRegistry() {
 
 HRESULT VOREViewVisuFilterAdapter::_Fire(const char* iName, ListenerMethod iMethod, VORBaseUnknown* iFilter) {
   VORMelTraAutoInOutAndIndent tra(g_VORMelTraceIndent, s_pTrace, iName, " %s @=" VOR_PTR_FMT " \n",
-                                  __VORMelAliasName(GetImpl()), VOR_PTR(GetImpl()));
+                                  VOR_TRACE_ALIAS(s_pTrace, GetImpl()), VOR_PTR(GetImpl()));
   if (!iFilter) {
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;

@@ -114,6 +114,8 @@ HRESULT VORPlxFilterIterator::Next(VORBaseUnknown_var& oObject) {
     VORBaseUnknown_var object;
     int linkStatus = 0, linkKind = 3;
     record->GetFilteredObject(object, linkStatus, linkKind);
+    // An object deleted behind the filter's back is no object.
+    if (object && object->IsNull()) object = nullptr;
     bool pass = false;
     bool skip = false;
     VORIPlxVisuFilterable_var filterable(object);

@@ -57,6 +57,17 @@ bool ReadStandardValues(VORIDftStandard* iStandard, const char* iPrefix, Standar
          readDouble("FrontRear", ioValues.frontRear) && readDouble("RightLeft", ioValues.rightLeft) &&
          readDouble("TopBottom", ioValues.topBottom);
 }
+
+bool HasPlanesOfNumbers(const VORMelViewBox& iBox) {
+  if (!iBox.GetOrigin().IsFinite()) return false;
+  for (int type = NuvViewType1; type <= NuvViewType6; ++type) {
+    VORMathPlane plane;
+    if (SUCCEEDED(iBox.GetPlaneFromProjectionType(static_cast<NuvViewType>(type), plane)) &&
+        !(plane.GetOrigin().IsFinite() && plane.GetFirstDirection().IsFinite() && plane.GetSecondDirection().IsFinite()))
+      return false;
+  }
+  return true;
+}
 }  // namespace
 
 VORMelViewBoxImpl::VORMelViewBoxImpl() = default;
@@ -91,9 +102,15 @@ HRESULT VORMelViewBoxImpl::SetViewBoxFromStandard(VORBaseUnknown* iObject) {
   StandardValues values;
   if (!ReadStandardValues(standard, "ViewsSet.ViewsBox.", values) && !ReadStandardValues(standard, "ViewsBox.", values)) {
     VOR_ASSERT_MESSAGE("Unable to retrieve the required values from the standard.");
-    _box = VORMelViewBox(VORMathPoint(0, 0, 0), values.frontRear, values.rightLeft, values.topBottom, NuvViewType1,
-                         static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(0),
-                         VORMelViewBoxDefs::NuvViewBoxAxisCenter, nullptr);
+    const VORMelViewBox fallback(VORMathPoint(0, 0, 0), values.frontRear, values.rightLeft, values.topBottom,
+                                 NuvViewType1, static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(0),
+                                 VORMelViewBoxDefs::NuvViewBoxAxisCenter, nullptr);
+    // The dimensions read before the failing one are taken as they stand, unless they give planes of no numbers.
+    if (!HasPlanesOfNumbers(fallback)) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+    _box = fallback;
     return S_OK;
   }
 
@@ -117,10 +134,16 @@ HRESULT VORMelViewBoxImpl::SetViewBoxFromStandard(VORBaseUnknown* iObject) {
     return E_FAIL;
   }
   if (failed) return E_FAIL;
-  _box = VORMelViewBox(VORMathPoint(values.x, values.y, values.z), values.frontRear, values.rightLeft,
-                       values.topBottom, static_cast<NuvViewType>(primaryView),
-                       static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(plane),
-                       static_cast<VORMelViewBoxDefs::NuvViewBoxAxisMode>(values.position), nullptr);
+  const VORMelViewBox box(VORMathPoint(values.x, values.y, values.z), values.frontRear, values.rightLeft,
+                          values.topBottom, static_cast<NuvViewType>(primaryView),
+                          static_cast<VORMelViewBox::VORPlxPrimaryViewPlane>(plane),
+                          static_cast<VORMelViewBoxDefs::NuvViewBoxAxisMode>(values.position), nullptr);
+  // Values that are no numbers, or so large that the views' planes are none, are corrupt: the box stays.
+  if (!HasPlanesOfNumbers(box)) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  _box = box;
   return S_OK;
 }
 

@@ -66,8 +66,9 @@ HRESULT VORMelBansenToolbox::GetWosPlane(const VORBaseUnknown_var& iWOS, VORMath
   VORMathPoint origin;
   VORMathVector first, second;
   if (!GetGridAxisSystem(support->GetGrid(), origin, first, second)) return S_FALSE;
-  // Parallel directions make no plane: the caller's plane stays as it was.
-  const VORMathPlane plane(origin, first, second);
+  // An axis system that spans no plane (directions parallel, null or no numbers) gives none: the plane stays.
+  VORMathPlane plane;
+  plane.Set(origin, first, second);
   if (!plane.IsValid()) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
@@ -107,7 +108,12 @@ HRESULT VORMelBansenToolbox::GetWosPlaneFromVOD(const VORBaseUnknown_var& iWOS, 
     instance->GetPosition(local);
     placement = local * placement;
   }
-  oPlane = placement.ApplyToPlane(oPlane);
+  const VORMathPlane placed = placement.ApplyToPlane(oPlane);
+  if (!placed.IsValid() || !placed.GetOrigin().IsFinite()) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  oPlane = placed;
   return S_OK;
 }
 
