@@ -1,6 +1,7 @@
 // An affine transformation of 3D space: x -> M x + T.
 #pragma once
 #include "VORMath3x3Matrix.h"
+#include "VORMathLine.h"
 #include "VORMathPlane.h"
 
 class VOR_EXPORT VORMathTransformation {
@@ -8,6 +9,10 @@ class VOR_EXPORT VORMathTransformation {
   VORMathTransformation() = default;
   VORMathTransformation(const VORMath3x3Matrix& iMatrix, const VORMathVector& iTranslation)
       : _matrix(iMatrix), _translation(iTranslation) {}
+  // The transformation that carries the canonical frame onto the plane's frame (origin, U, V, N).
+  explicit VORMathTransformation(const VORMathPlane& iPlane)
+      : _matrix(iPlane.GetFirstDirection(), iPlane.GetSecondDirection(), iPlane.GetNormal()),
+        _translation(iPlane.GetOrigin().x, iPlane.GetOrigin().y, iPlane.GetOrigin().z) {}
   static VORMathTransformation Translation(const VORMathVector& iVector) { return {VORMath3x3Matrix(), iVector}; }
   // Rotation by an angle (radians, right-handed) around an axis through a point.
   static VORMathTransformation Rotation(const VORMathPoint& iPoint, const VORMathVector& iAxis, double iAngle);
@@ -18,6 +23,11 @@ class VOR_EXPORT VORMathTransformation {
   void GetCoefficients(double oCoefficients[12]) const;
   void SetCoefficients(const double iCoefficients[12]);
 
+  // Becomes the transformation that carries the canonical frame (O, I, J, K) onto the axis system.
+  void SetFromOIJKToAxis(const VORMathAxis& iAxis) {
+    _matrix = VORMath3x3Matrix(iAxis.GetFirstDirection(), iAxis.GetSecondDirection(), iAxis.GetThirdDirection());
+    _translation = {iAxis.GetOrigin().x, iAxis.GetOrigin().y, iAxis.GetOrigin().z};
+  }
   bool IsIdentity(double iTolerance = 0.0) const {
     return _matrix.IsIdentity(iTolerance) && _translation.GetNorm() <= iTolerance;
   }
