@@ -9,10 +9,6 @@ class VOR_EXPORT VORMathTransformation {
   VORMathTransformation() = default;
   VORMathTransformation(const VORMath3x3Matrix& iMatrix, const VORMathVector& iTranslation)
       : _matrix(iMatrix), _translation(iTranslation) {}
-  // The transformation that carries the canonical frame onto the plane's frame (origin, U, V, N).
-  explicit VORMathTransformation(const VORMathPlane& iPlane)
-      : _matrix(iPlane.GetFirstDirection(), iPlane.GetSecondDirection(), iPlane.GetNormal()),
-        _translation(iPlane.GetOrigin().x, iPlane.GetOrigin().y, iPlane.GetOrigin().z) {}
   static VORMathTransformation Translation(const VORMathVector& iVector) { return {VORMath3x3Matrix(), iVector}; }
   // Rotation by an angle (radians, right-handed) around an axis through a point.
   static VORMathTransformation Rotation(const VORMathPoint& iPoint, const VORMathVector& iAxis, double iAngle);
