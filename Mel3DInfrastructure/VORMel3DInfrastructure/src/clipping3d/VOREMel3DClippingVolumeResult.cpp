@@ -9,6 +9,7 @@
 #include "VORISpecAttrAccess.h"
 #include "VORISpecAttrKey.h"
 #include "VORISpecObject.h"
+#include "VORMelFeatureFather.h"
 #include "VORPathElement.h"
 #include "VORRawColl.h"
 #include "VORSysLog.h"
@@ -65,7 +66,7 @@ int VOREMel3DClippingVolumeResult::GetTriangleCount() { return _ListSize(kTriang
 
 VORIDftViewPositioning_var VOREMel3DClippingVolumeResult::_FindViewPositioning(
     VORBaseUnknown* iDescription, const VORIDftViewPositioning_var& iViewPositioning) {
-  for (VORBaseUnknown* feature = iDescription; feature;) {
+  for (VORBaseUnknown_var feature = iDescription; feature; feature = VORMelFeatureFather::Of(feature)) {
     if (iViewPositioning) {
       VORIMelBuildPathFromView_var builder(feature);
       if (builder) {
@@ -85,8 +86,6 @@ VORIDftViewPositioning_var VOREMel3DClippingVolumeResult::_FindViewPositioning(
     } else if (VORIDftViewPositioning_var positioning(feature); positioning) {
       return positioning;
     }
-    VORISpecObject_var spec(feature);
-    feature = spec ? spec->GetFather() : nullptr;
   }
   VOR_ASSERT_NULL_HANDLER();
   return nullptr;
@@ -95,8 +94,7 @@ VORIDftViewPositioning_var VOREMel3DClippingVolumeResult::_FindViewPositioning(
 HRESULT VOREMel3DClippingVolumeResult::ComputeResult(const VORIDftViewPositioning_var& iViewPositioning,
                                                      double iExtent, const VORMathTransformation& iTransfo) {
   if (HasResult()) return S_OK;
-  VORISpecObject_var self(GetImpl());
-  VORBaseUnknown* description = self ? self->GetFather() : nullptr;
+  VORBaseUnknown_var description = VORMelFeatureFather::Of(GetImpl());
   VORIMelVolumeResultBuilder_var builder(description);
   if (!builder) {
     VOR_ASSERT_NULL_HANDLER();

@@ -11,6 +11,7 @@
 #include "VORISpecObject.h"
 #include "VORMel3DClippingToolbox.h"
 #include "VORMelBreakoutEntityDepth.h"
+#include "VORMelFeatureFather.h"
 #include "VOROmbCuteUniversalLink.h"
 #include "VOROsmExternalServices.h"
 #include "VORRawColl.h"
@@ -43,8 +44,7 @@ VORISpecAttrKey_var VOREMelBreakoutDescriptionAccess::_GetAttrKey(VORISpecAttrAc
 }
 
 HRESULT VOREMelBreakoutDescriptionAccess::SetActive(bool iActive) {
-  VORISpecObject_var self(GetImpl());
-  VORIMelBreakoutClippingManager_var manager(self ? self->GetFather() : nullptr);
+  VORIMelBreakoutClippingManager_var manager(VORMelFeatureFather::Of(GetImpl()));
   if (!manager) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
@@ -325,12 +325,11 @@ HRESULT VOREMelBreakoutDescriptionAccess::_ResetBreakoutVolumeResult() {
 }
 
 HRESULT VOREMelBreakoutDescriptionAccess::_FireBreakoutModification() {
-  VORBaseUnknown* target = GetImpl();
-  for (VORBaseUnknown* feature = target; feature;) {
+  // The host view, else the topmost ancestor.
+  VORBaseUnknown_var target = GetImpl();
+  for (VORBaseUnknown_var feature = target; feature; feature = VORMelFeatureFather::Of(feature)) {
     target = feature;
     if (VORIDftViewPositioning_var(feature)) break;
-    VORISpecObject_var spec(feature);
-    feature = spec ? spec->GetFather() : nullptr;
   }
   VORIMelBreakoutModificationSender_var sender(target);
   if (!sender) {
