@@ -1,6 +1,7 @@
 // An affine transformation of 3D space: x -> M x + T.
 #pragma once
 #include "VORMath3x3Matrix.h"
+#include "VORMathLine.h"
 #include "VORMathPlane.h"
 
 class VOR_EXPORT VORMathTransformation {
@@ -18,6 +19,11 @@ class VOR_EXPORT VORMathTransformation {
   void GetCoefficients(double oCoefficients[12]) const;
   void SetCoefficients(const double iCoefficients[12]);
 
+  // Becomes the transformation that carries the canonical frame (O, I, J, K) onto the axis system.
+  void SetFromOIJKToAxis(const VORMathAxis& iAxis) {
+    _matrix = VORMath3x3Matrix(iAxis.GetFirstDirection(), iAxis.GetSecondDirection(), iAxis.GetThirdDirection());
+    _translation = {iAxis.GetOrigin().x, iAxis.GetOrigin().y, iAxis.GetOrigin().z};
+  }
   bool IsIdentity(double iTolerance = 0.0) const {
     return _matrix.IsIdentity(iTolerance) && _translation.GetNorm() <= iTolerance;
   }
