@@ -5,6 +5,8 @@
 #include "VORIMelPosition3D.h"
 #include "VORISynchronizeExternal.h"
 #include "VORMelAttrAccessToolbox.h"
+#include "VOROmbCuteUniversalLink.h"
+#include "VOROsmExternalServices.h"
 #include "VORPLMOccurrenceWrapper.h"
 #include "VORPLMProductReference.h"
 #include "VORPlane.h"
@@ -182,7 +184,8 @@ TEST_F(BreakoutDescriptionTest, EntityDepthFollowsTheEntityNormal) {
     EXPECT_DOUBLE_EQ(5.0 * way, depth);
     PLMIOmbVirtualObjectDescriptor_var linked;
     EXPECT_EQ(S_OK, access->GetAssocEntity(linked));
-    EXPECT_EQ(S_OK, access->SynchronizeAssocEntity());
+    // A link just stored is up to date: nothing to follow.
+    EXPECT_EQ(S_FALSE, access->SynchronizeAssocEntity());
     entity->Release();
   }
   EXPECT_TRUE(log.Assertions().empty());
@@ -231,10 +234,24 @@ TEST_F(BreakoutDescriptionTest, SynchronisationTakesTheDepthAgainOnlyForItsOwnAt
   VORISpecAttrKey_var entityKey, depthKey;
   entityKey.Attach(attributes->GetAttrKey("AssocEntity"));
   depthKey.Attach(attributes->GetAttrKey("DepthOffset"));
+  // Up to date: the extension leaves the depth alone.
   EXPECT_EQ(S_OK, synchronizer->Synchronize(entityKey, 0));
   double depth = 0;
   access->GetDepthOffset(depth);
+  EXPECT_DOUBLE_EQ(5.0, depth);
+  // The feature modeler announces the change: the depth follows the entity.
+  EXPECT_EQ(S_OK, VOROsmExternalServices::LinkedObjectChanged(breakout, "AssocEntity", 0));
+  access->GetDepthOffset(depth);
   EXPECT_DOUBLE_EQ(7.0, depth);
+  // A link left out of date is followed by the breakout's own synchronisation.
+  entity->plane = VORMathPlane(VORMathPoint(9, 0, 0), VORMathVector(1, 0, 0));
+  VORBaseUnknown_var held;
+  ASSERT_EQ(S_OK, attributes->GetLinkObject(entityKey, held, 0));
+  dynamic_cast<VOROmbCuteUniversalLink*>(held->GetImpl())->SetOutOfDate(true);
+  EXPECT_EQ(S_OK, access->SynchronizeAssocEntity());
+  access->GetDepthOffset(depth);
+  EXPECT_DOUBLE_EQ(8.0, depth);
+  EXPECT_EQ(S_FALSE, access->SynchronizeAssocEntity());
   EXPECT_EQ(E_UNEXPECTED, synchronizer->Synchronize(depthKey, 0));
   EXPECT_EQ(E_UNEXPECTED, synchronizer->Synchronize(nullptr, 0));
   entity->Release();
