@@ -108,6 +108,7 @@ TEST(ModuleTable, BindsTheThreeDClippingClassesInTableOrder) {
       {"VOREMelBreakoutDescription", "VORIMelBreakoutDescription"},
       {"VOREMelBreakoutDescriptionAccess", "VORIMelBreakoutDescriptionAccess"},
       {"VOREMelBreakoutDescriptionSynchronizeExternal", "VORISynchronizeExternal"},
+      {"VOREMelSpaceObjectDescrVolumeResultBuilder", "VORIMelVolumeResultBuilder"},
       {"VOREMelSynchronizeExternalSpaceObjectDescription", "VORISynchronizeExternal"},
       {"VORExtHybridBody3DSpaceClipping", "VORIMel3DSpaceClipping"},
   };
