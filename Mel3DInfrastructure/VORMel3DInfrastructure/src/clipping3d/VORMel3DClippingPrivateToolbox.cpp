@@ -223,6 +223,14 @@ VORIMel3DClippingSpaceObjectDescription_var DescriptionAt(const VORIMel3DClippin
   return description;
 }
 
+// The link's status does not decide anything here, but a description whose status cannot be read is not trusted.
+bool SyncStatusReadable(const VORIMel3DClippingSpaceObjectDescription_var& iDescription) {
+  int status = 4;
+  if (SUCCEEDED(iDescription->GetVolumeDescriptionSyncStatus(status))) return true;
+  VOR_ASSERT_BOOL();
+  return false;
+}
+
 // A new clipping volume from a result's own arrays: S_OK with the volume, S_FALSE for no mesh to take, E_FAIL
 // for a result without mesh, E_UNEXPECTED for missing arrays.
 HRESULT VolumeOf(const VORIMel3DClippingVolumeResult_var& iResult, VORVisClippingVolume*& oVolume) {
@@ -301,11 +309,7 @@ bool VORMel3DClippingPrivateToolbox::IsVolumeResultUpToDate(const VORIMel3DClipp
   for (int i = 1; i <= count; ++i) {
     VORIMel3DClippingSpaceObjectDescription_var description = DescriptionAt(clippingPrivate, i);
     if (!description) continue;
-    int status = 4;
-    if (FAILED(description->GetVolumeDescriptionSyncStatus(status))) {
-      VOR_ASSERT_BOOL();
-      return false;
-    }
+    if (!SyncStatusReadable(description)) return false;
     int results = description->GetVolumeResultCount();
     if (results < 1) return false;
     for (int j = 1; j <= results; ++j) {
@@ -328,11 +332,7 @@ HRESULT VORMel3DClippingPrivateToolbox::BuildVolumeResult(const VORIDftViewPosit
   for (int i = 1; i <= count; ++i) {
     VORIMel3DClippingSpaceObjectDescription_var description = DescriptionAt(clippingPrivate, i);
     if (!description) continue;
-    int status = 4;
-    if (FAILED(description->GetVolumeDescriptionSyncStatus(status))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
+    if (!SyncStatusReadable(description)) return E_UNEXPECTED;
     int results = description->GetVolumeResultCount();
     if (results < 1) {
       int index = 0;
