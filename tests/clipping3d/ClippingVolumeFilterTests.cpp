@@ -4,6 +4,7 @@
 
 #include "Clipping3DViewFixture.h"
 #include "VOR3DPointsRep.h"
+#include "VORHostSolidPart.h"
 #include "VORHost3DClippingView.h"
 #include "VORHostClippingView.h"
 #include "VORIMel3DClippingPrivate.h"
@@ -14,6 +15,8 @@
 #include "VORIPlxViewInSection.h"
 #include "VORMel3DClippingPrivateToolbox.h"
 #include "VORMelAttrAccessToolbox.h"
+#include "VORPLMOccurrenceWrapper.h"
+#include "VORPLMProductReference.h"
 #include "VORRepPtr.h"
 #include "VORVisClippingVolumesFilter.h"
 
@@ -231,6 +234,41 @@ TEST_F(ClippingVolumeFilterTest, AViewInASectionTakesItsSectionsBreakouts) {
   inSection->section = section;
   volumes->Release();
   handle = nullptr;
+}
+
+TEST_F(ClippingVolumeFilterTest, ABreakoutWithoutStoredPlaneGetsNoPrism) {
+  VORIMelBreakoutDescription_var breakout = Square();
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::RemoveAll(breakout, "PolygonDefPlane"));
+  log.Clear();
+  auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
+  ASSERT_NE(nullptr, volumes);
+  EXPECT_EQ(0, volumes->GetVolumeCount());
+  EXPECT_FALSE(Toolbox::IsBreakoutVolumeResultUpToDate(Manager()));
+  EXPECT_FALSE(log.Assertions().empty());
+  volumes->Release();
+}
+
+TEST_F(ClippingVolumeFilterTest, ASpaceObjectIsMeshedFromItsLinkedBody) {
+  VORHostSolidPart part(document->Container());
+  VORBaseUnknown_var root = VORPLMProductReference::Create("Assembly");
+  VORBaseUnknown_var rootOccurrence, descriptor;
+  VORPLMOccurrenceWrapper(root._raw()).GetRootOccurrence(rootOccurrence);
+  VORPLMOccurrenceWrapper(rootOccurrence._raw(), VORListValVORBaseUnknown_var()).GetVODescriptor(descriptor);
+  PLMIOmbVirtualObjectDescriptor_var link(descriptor);
+  link->SetLeafObject(part.Box()->GetImpl());
+  VORIMel3DClippingSpaceObjectDescription_var description = SpaceObject(0);
+  ASSERT_EQ(S_OK, description->SetVolumeDescription(VORBaseUnknown_var(link)));
+  EXPECT_EQ(S_OK, Toolbox::BuildVolumeResult(nullptr, clipping));
+  EXPECT_TRUE(Toolbox::IsVolumeResultUpToDate(clipping));
+  VORVisClippingVolumesFilter* filter = VORVisClippingVolumesFilter::Create(3, 15);
+  ASSERT_EQ(S_OK, Toolbox::CopyResultFromModelToVisuFilter(clipping, *filter));
+  ASSERT_EQ(1, filter->GetVolumeCount());
+  EXPECT_EQ(12, filter->GetVolume(0)->GetTriangleCount());
+  // Inside the box 0..40 x 0..30 x 0..20 is cut away, outside stays.
+  EXPECT_EQ(0, filter->Keeps(VORMathPointf(20, 15, 10)));
+  EXPECT_EQ(1, filter->Keeps(VORMathPointf(50, 15, 10)));
+  filter->Release();
+  description->UnsetVolumeDescription();
 }
 
 TEST_F(ClippingVolumeFilterTest, ASpaceObjectWithoutLinkedObjectBuildsNoMesh) {
