@@ -74,13 +74,26 @@ PLMIOmbVirtualObjectDescriptor_var LinkTo(const VORBaseUnknown_var& iRoot, const
 void PrintCylinderMeshes(VORHostDocument& iDocument) {
   VORHostSolidPart part(iDocument.Container());
   VORBaseUnknown_var root = VORPLMProductReference::Create("Assembly");
-  PLMIOmbVirtualObjectDescriptor_var link = LinkTo(root, part.Cylinder());
+  VORBaseUnknown_var view;
+  if (FAILED(VORHostClippingView::CreateView(iDocument.Container(), "Cut view", view))) return;
+  VORHost3DClippingView* host = VORHost3DClippingView::Of(view);
+  int index = 0;
+  HRESULT rc = host->AddSpaceObjectLink(LinkTo(root, part.Cylinder()), index);
+  std::printf("  cylinder (radius 10, height 50) as a space object of a view: %s\n", VORResultText(rc));
+  if (FAILED(rc)) return;
+  VORIMel3DClipping_var clipping(view);
   for (double sag : {1.0, 0.05}) {
-    VORIPolyMesh* mesh = VORMel3DClippingToolbox::BuildVisuMeshFromSPL(link, sag);
-    std::printf("  cylinder (radius 10, height 50) as a space object, sag %g: %d triangles\n", sag,
-                mesh ? mesh->GetTriangleCount() : 0);
-    if (mesh) mesh->Release();
+    // A new sag drops the meshes; the next build makes them again.
+    host->SetSAG3D(sag);
+    VORMel3DClippingPrivateToolbox::BuildVolumeResult(nullptr, clipping);
+    VORVisClippingVolumesFilter* filter = VORVisClippingVolumesFilter::Create(3, 15);
+    VORMel3DClippingPrivateToolbox::CopyResultFromModelToVisuFilter(clipping, *filter);
+    VORVisClippingVolume* volume = filter->GetVolume(0);
+    std::printf("    sag %g: %d volume(s), %d triangles\n", sag, filter->GetVolumeCount(),
+                volume ? volume->GetTriangleCount() : 0);
+    filter->Release();
   }
+  host->RemoveAllSpaceObjectLink();
 }
 
 void PrintBreakout(VORHostDocument& iDocument) {

@@ -1,19 +1,8 @@
-// The scale of a layout view of the sample host on its sheet, which the meshes of its clipping volumes follow;
-// it keeps the observers of its changes.
+// The positioning of a layout view of the sample host, answered by the view itself: the scale that the meshes of
+// its clipping volumes follow.
 #pragma once
-#include "VORIDftViewPositioning.h"
-#include "VORObservable.h"
+#include "VORHostViewPositioning.h"
 
-class VOR_EXPORT VORHostViewScale : public VORIDftViewPositioning {
+class VOR_EXPORT VORHostViewScale : public VORHostViewPositioning {
   VOR_DECLARE_CLASS(VORHostViewScale)
- public:
-  VORHostViewScale();
-  ~VORHostViewScale() override;
-  HRESULT AddPositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) override;
-  HRESULT RemovePositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) override;
-  double GetViewScale() override { return scale; }
-  double scale = 1.0;
-
- private:
-  VORMelObservable _observers;
 };
