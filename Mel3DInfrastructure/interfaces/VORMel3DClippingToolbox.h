@@ -12,6 +12,7 @@
 #include "VORMathPoint.h"
 
 class VORBody;
+class VORIPolyMesh;
 class VORPathElement;
 
 class VOR_EXPORT VORMel3DClippingToolbox {
@@ -32,6 +33,9 @@ class VOR_EXPORT VORMel3DClippingToolbox {
   static bool CheckSpaceObjectValidity(const VORIMel3DSpaceClipping_var& iSpaceClipping);
   // One domain, either a volume or a closed shell.
   static bool CheckBodyValidityForVisuMesh(const VORBody* iBody);
+  // A new mesh (the caller's reference) of the body behind the link, tessellated with the sag and placed in the
+  // link's context; null when there is none.
+  static VORIPolyMesh* BuildVisuMeshFromSPL(const PLMIOmbVirtualObjectDescriptor_var& iSPL, double iSag);
   // Switches the activation off and on again so that the observers rebuild the display; S_OK, or
   // E_UNEXPECTED for an empty handle.
   static HRESULT RefreshVisu(const VORIMel3DClipping_var& iClipping);

@@ -1,5 +1,6 @@
 // The 3D clipping section of the example: a box activated on a view and the six planes of its clipping filter,
-// the switch to one plane cut by the view's section plane, and a space object added, checked and removed.
+// the switch to one plane cut by the view's section plane, a space object added, checked and removed, a view cut
+// by a cylinder at two sags and by a breakout with a non-convex profile.
 #include <cstdio>
 
 #include "DemoSections.h"
@@ -8,13 +9,26 @@
 #include "VORGeoFactory.h"
 #include "VORHost3DClippingView.h"
 #include "VORHostClippingView.h"
+#include "VOR3DPointsRep.h"
 #include "VORHostDocument.h"
+#include "VORHostSolidPart.h"
+#include "VORIMel3DClippingPrivate.h"
+#include "VORIMel3DClippingSpaceObjectDescription.h"
+#include "VORIMel3DClippingVolumeResult.h"
+#include "VORIMelBreakoutClippingManager.h"
+#include "VORIMelBreakoutDescriptionAccess.h"
+#include "VORIPolyMesh.h"
+#include "VORMel3DClippingPrivateToolbox.h"
+#include "VORMel3DClippingToolbox.h"
+#include "VORPLMOccurrenceWrapper.h"
 #include "VORIMel3DSpaceClipping.h"
 #include "VORMelContextualLinkServices.h"
 #include "VORPLMProductReference.h"
 #include "VORSysLog.h"
 #include "VORTrace.h"
+#include "VORRepPtr.h"
 #include "VORVisClippingFilter.h"
+#include "VORVisClippingVolumesFilter.h"
 
 // A 3D object whose body, one volume, clips.
 class DemoSpaceObject : public VORIMel3DSpaceClipping {
@@ -45,6 +59,73 @@ void PrintBoxFilter(VORHost3DClippingView* iHost, bool iUseCuttingPlane) {
     std::printf("    %d. point (%g, %g, %g) normal (%g, %g, %g)\n", i + 1, point.x + 0.0f, point.y + 0.0f,
                 point.z + 0.0f, normal.x + 0.0f, normal.y + 0.0f, normal.z + 0.0f);
   }
+}
+
+// A link from the root occurrence of a product down to the object.
+PLMIOmbVirtualObjectDescriptor_var LinkTo(const VORBaseUnknown_var& iRoot, const VORBaseUnknown_var& iObject) {
+  VORBaseUnknown_var rootOccurrence, descriptor;
+  VORPLMOccurrenceWrapper(iRoot._raw()).GetRootOccurrence(rootOccurrence);
+  VORPLMOccurrenceWrapper(rootOccurrence._raw(), VORListValVORBaseUnknown_var()).GetVODescriptor(descriptor);
+  PLMIOmbVirtualObjectDescriptor_var link(descriptor);
+  if (link) link->SetLeafObject(iObject->GetImpl());
+  return link;
+}
+
+void PrintCylinderMeshes(VORHostDocument& iDocument) {
+  VORHostSolidPart part(iDocument.Container());
+  VORBaseUnknown_var root = VORPLMProductReference::Create("Assembly");
+  VORBaseUnknown_var view;
+  if (FAILED(VORHostClippingView::CreateView(iDocument.Container(), "Cut view", view))) return;
+  VORHost3DClippingView* host = VORHost3DClippingView::Of(view);
+  int index = 0;
+  HRESULT rc = host->AddSpaceObjectLink(LinkTo(root, part.Cylinder()), index);
+  std::printf("  cylinder (radius 10, height 50) as a space object of a view: %s\n", VORResultText(rc));
+  if (FAILED(rc)) return;
+  VORIMel3DClipping_var clipping(view);
+  for (double sag : {1.0, 0.05}) {
+    // A new sag drops the meshes; the next build makes them again.
+    host->SetSAG3D(sag);
+    VORMel3DClippingPrivateToolbox::BuildVolumeResult(nullptr, clipping);
+    VORVisClippingVolumesFilter* filter = VORVisClippingVolumesFilter::Create(3, 15);
+    VORMel3DClippingPrivateToolbox::CopyResultFromModelToVisuFilter(clipping, *filter);
+    VORVisClippingVolume* volume = filter->GetVolume(0);
+    std::printf("    sag %g: %d volume(s), %d triangles\n", sag, filter->GetVolumeCount(),
+                volume ? volume->GetTriangleCount() : 0);
+    filter->Release();
+  }
+  host->RemoveAllSpaceObjectLink();
+}
+
+void PrintBreakout(VORHostDocument& iDocument) {
+  VORBaseUnknown_var view;
+  if (FAILED(VORHostClippingView::CreateView(iDocument.Container(), "Detail view", view))) return;
+  VORHost3DClippingView* host = VORHost3DClippingView::Of(view);
+  VORRepPtr<VOR3DPointsRep> content(VOR3DPointsRep::CreateRep({{-20, -20, -20}, {20, 20, 20}}));
+  host->GetBagRep()->AddChild(content.get());
+  // A notch: five points, one of them pointing into the profile.
+  VORMathPoint2D points[5] = {{0, 0}, {6, 0}, {6, 4}, {3, 1}, {0, 4}};
+  VORListPtrVORMathPoint2D profile;
+  for (VORMathPoint2D& point : points) profile.Append(&point);
+  VORIMelBreakoutClippingManager_var manager(view);
+  VORIMelBreakoutDescription_var breakout = manager->CreateBreakout(
+      VORMathPlane(VORMathPoint(0, 0, 5), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), profile);
+  std::printf("  breakout with a five-point notched profile: %s\n", breakout ? "made" : "refused");
+  if (!breakout) return;
+  VORVisFilter* filter = VORMel3DClippingPrivateToolbox::CreateBreakoutClipping(
+      host->GetBagRep(), nullptr, nullptr, manager, VORMathTransformation(), nullptr);
+  auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(filter);
+  VORIMel3DClippingVolumeResult_var result(VORIMelBreakoutDescriptionAccess_var(breakout)->GetBreakoutVolumeResult());
+  if (result && result->HasResult())
+    std::printf("  its prism: %d vertices (numbered from 1), %d triangles\n", result->GetPointCount() - 1,
+                result->GetTriangleCount());
+  std::printf("  breakout filter: %d volume(s), %d filter(s) on the view's rep\n",
+              volumes ? volumes->GetVolumeCount() : 0, host->GetBagRep()->GetFilterCount());
+  breakout->SetActive(false);
+  filter = VORMel3DClippingPrivateToolbox::CreateBreakoutClipping(host->GetBagRep(), filter, nullptr, manager,
+                                                                 VORMathTransformation(), nullptr);
+  std::printf("  breakout switched off: %s, %d filter(s) on the view's rep\n", filter ? "filter kept" : "no filter",
+              host->GetBagRep()->GetFilterCount());
+  if (filter) filter->Release();
 }
 }  // namespace
 
@@ -92,4 +173,6 @@ void PrintClipping3DSection() {
     std::printf("  removed: %s, %d left\n", VORResultText(rc), host->GetSpaceObjectLinkCount());
   }
   factory->Release();
+  PrintCylinderMeshes(document);
+  PrintBreakout(document);
 }

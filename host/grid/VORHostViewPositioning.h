@@ -10,11 +10,13 @@ class VOR_EXPORT VORHostViewPositioning : public VORIDftViewPositioning {
   static VORBaseUnknown_var Create();
   HRESULT AddPositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) override;
   HRESULT RemovePositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) override;
+  double GetViewScale() override { return scale; }
   int ObserverCount() const { return _observers.ListenerCount(); }
   // 0 translation, 1 rotation, 2 scaling.
   void Announce(int iKind);
   // Makes every registration fail, as a positioning that refuses observers.
   bool refuses = false;
+  double scale = 1.0;
 
  private:
   VORMelObservable _observers;

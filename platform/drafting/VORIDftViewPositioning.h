@@ -7,5 +7,7 @@ class VOR_EXPORT VORIDftViewPositioning : public VORBaseUnknown {
  public:
   virtual HRESULT AddPositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) = 0;
   virtual HRESULT RemovePositioningObserver(const VORIDftViewPositioningObserver_var& iObserver) = 0;
+  // The scale of the view on its sheet (2 shows the model twice its size).
+  virtual double GetViewScale() = 0;
 };
 VOR_DECLARE_HANDLE(VORIDftViewPositioning)

@@ -9,3 +9,12 @@ class VOR_EXPORT VORIMel3DSpaceClipping : public VORBaseUnknown {
   virtual HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) = 0;
 };
 VOR_DECLARE_HANDLE(VORIMel3DSpaceClipping)
+
+// Forwards through the runtime's stack context: a TIE object is made for every request.
+template <class T>
+class TIEVORIMel3DSpaceClipping : public VORIMel3DSpaceClipping {
+  VOR_TIE_BODY(VORIMel3DSpaceClipping, TIEStackKind)
+  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
+    return _Impl()->GetClippingBody(oBody, oTemporary);
+  }
+};

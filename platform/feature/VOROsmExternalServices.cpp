@@ -37,8 +37,17 @@ HRESULT VOROsmExternalServices::Synchronize(VORISpecAttrAccess* iAccess, VORISpe
   HRESULT read = E_FAIL;
   VOROmbCuteUniversalLink* link = LinkAt(iAccess, iKey, iPosition, read);
   if (!link) return E_FAIL;
+  // The feature reacts while its link still reads out of date, so that it knows there is something to follow;
+  // the link is up to date afterwards whatever the reaction answered.
+  HRESULT answer = S_OK;
+  if (link->IsOutOfDate() && !link->IsSynchronizing()) {
+    link->SetSynchronizing(true);
+    VORISynchronizeExternal_var reaction(iAccess->GetImpl());
+    if (reaction) answer = reaction->Synchronize(iKey, iPosition);
+    link->SetSynchronizing(false);
+  }
   link->SetOutOfDate(false);
-  return S_OK;
+  return answer;
 }
 
 HRESULT VOROsmExternalServices::LinkedObjectChanged(VORBaseUnknown* iFeature, const char* iAttributeName,
@@ -52,9 +61,5 @@ HRESULT VOROsmExternalServices::LinkedObjectChanged(VORBaseUnknown* iFeature, co
   if (FAILED(read)) return E_FAIL;
   if (!link) return S_FALSE;
   link->SetOutOfDate(true);
-  HRESULT answer = S_OK;
-  VORISynchronizeExternal_var reaction(iFeature);
-  if (reaction) answer = reaction->Synchronize(key, iPosition);
-  link->SetOutOfDate(false);
-  return answer;
+  return Synchronize(access, key, iPosition);
 }

@@ -15,8 +15,12 @@ class VOR_EXPORT VOROmbCuteUniversalLink : public VORBaseUnknown {
   // Whether what the link designates changed since the link was last synchronised.
   bool IsOutOfDate() const { return _outOfDate; }
   void SetOutOfDate(bool iOutOfDate) { _outOfDate = iOutOfDate; }
+  // Set while the holder reacts to a synchronisation, so that a reaction asking for one again does not loop.
+  bool IsSynchronizing() const { return _synchronizing; }
+  void SetSynchronizing(bool iSynchronizing) { _synchronizing = iSynchronizing; }
 
  private:
   VORBaseUnknown_var _descriptor;
   bool _outOfDate = false;
+  bool _synchronizing = false;
 };

@@ -146,7 +146,7 @@ const VORRegistrationFunction* VORModuleTableEnd() __attribute__((visibility("hi
       tie->Release();                                                                                     \
       return nullptr;                                                                                     \
     }                                                                                                     \
-    tie->AddRef();                                                                                        \
+    if (Link) tie->AddRef(); /* a stack TIE already holds its caller's reference */                      \
     return tie;                                                                                           \
   }                                                                                                       \
   static VOROMModule* _vor_register_##Pos() {                                                             \

@@ -2,15 +2,22 @@
 
 #include <mutex>
 #include <new>
+#include <utility>
 
 namespace {
 struct Fault {
   int skip = 0;
   int count = 0;
 };
+struct PolygonGroups {
+  bool due = false;
+  int pointCount = 0;
+  std::vector<int> kinds, counts, vertices;
+};
 struct Faults {
   std::mutex mutex;
   Fault byKind[5];
+  PolygonGroups polygon;
 };
 Faults& TheFaults() {
   static Faults* faults = new Faults;
@@ -30,6 +37,26 @@ void VORSceneGraphFaults::Clear() {
   Faults& f = TheFaults();
   std::lock_guard<std::mutex> lock(f.mutex);
   for (Fault& fault : f.byKind) fault = Fault();
+  f.polygon = PolygonGroups();
+}
+
+void VORSceneGraphFaults::ReplaceNextPolygonGroups(int iPointCount, std::vector<int> iKinds,
+                                                   std::vector<int> iVertexCounts, std::vector<int> iVertices) {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.polygon = PolygonGroups{true, iPointCount, std::move(iKinds), std::move(iVertexCounts), std::move(iVertices)};
+}
+
+void VORSceneGraphFaults::_ReplacePolygonGroups(int& ioPointCount, std::vector<int>& ioKinds,
+                                                std::vector<int>& ioVertexCounts, std::vector<int>& ioVertices) {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  if (!f.polygon.due) return;
+  ioPointCount = f.polygon.pointCount;
+  ioKinds = std::move(f.polygon.kinds);
+  ioVertexCounts = std::move(f.polygon.counts);
+  ioVertices = std::move(f.polygon.vertices);
+  f.polygon = PolygonGroups();
 }
 
 bool VORSceneGraphFaults::_TakeAllocation(VORSceneGraphAllocation iKind) {

@@ -1,6 +1,7 @@
 #include "VORBody.h"
 
 #include "VORGeoFactory.h"
+#include "VORShell.h"
 
 VOR_IMPLEMENT_CLASS_NOT_CREATABLE(VORBody, Implementation, VORBaseUnknown)
 
@@ -26,3 +27,14 @@ VORGeoFactory* VORBody::GetFactory() const {
 }
 
 void VORBody::SetFactory(VORGeoFactory* iFactory) { _factory = iFactory; }
+
+void VORBody::SetShape(const VORBRepShape& iShape) {
+  for (VORDomain* domain : _domains) domain->Release();
+  _domains.clear();
+  _shape = iShape;
+  for (const VORBRepShape::Piece& piece : iShape.Pieces()) {
+    VORDomain* domain = piece.dimension == 2 ? VORShell::Create(piece.closed) : VORDomain::Create(piece.dimension);
+    AddDomain(domain);
+    if (domain) domain->Release();
+  }
+}

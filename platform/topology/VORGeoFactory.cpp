@@ -19,6 +19,13 @@ VORBody* VORGeoFactory::CreateBody() {
   return body;
 }
 
+VORBody* VORGeoFactory::CreateBody(const VORBRepShape& iShape) {
+  if (iShape.IsNull()) return nullptr;
+  VORBody* body = CreateBody();
+  if (body) body->SetShape(iShape);
+  return body;
+}
+
 HRESULT VORGeoFactory::Remove(VORBody* iBody, int) {
   auto found = std::find(_bodies.begin(), _bodies.end(), iBody);
   if (found == _bodies.end()) return E_FAIL;

@@ -14,6 +14,8 @@ class VOR_EXPORT VORGeoFactory : public VORBaseUnknown {
 
   // A new empty body that the factory keeps; the pointer is borrowed.
   VORBody* CreateBody();
+  // A new body of the shape that the factory keeps; the pointer is borrowed. Null for a null shape.
+  VORBody* CreateBody(const VORBRepShape& iShape);
   // Drops the body (iFlag 1 also drops what it alone used, which this stand-in does not share anyway).
   // S_OK, or E_FAIL for a body the factory does not hold.
   HRESULT Remove(VORBody* iBody, int iFlag);

@@ -146,11 +146,35 @@ TEST_F(Clipping3DFeatureTest, AnActivationThatCannotBeReadIsNotSwitched) {
 
 TEST_F(Clipping3DFeatureTest, ABreakoutWhoseActivationCannotBeReadBlocksTheSwitch) {
   ASSERT_EQ(S_OK, clipping->SetClipINorOUT(true));
-  AppendBreakout();
+  VORBaseUnknown_var breakout = AppendBreakout();
+  VORSpecFaults::FailReads(breakout, "IsActive");
   Observe();
   EXPECT_EQ(E_UNEXPECTED, clipping->SetActivation(true));
   EXPECT_FALSE(clipping->GetActivation());
+  // Breakouts that cannot all be listed are not known to be inactive either.
+  VORSpecFaults::Clear();
+  VORSpecFaults::FailReads(Feature(), "VolumeDescriptionList");
+  EXPECT_EQ(E_UNEXPECTED, clipping->SetActivation(true));
+  EXPECT_FALSE(clipping->GetActivation());
   EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(Clipping3DFeatureTest, AnActiveBreakoutRefusesEitherSwitch) {
+  ASSERT_EQ(S_OK, clipping->SetClipINorOUT(true));
+  AppendBreakout();
+  VORBaseUnknown_var active = AppendBreakout();
+  ASSERT_EQ(S_OK, VORIMelBreakoutDescription_var(active)->SetActive(true));
+  Observe();
+  EXPECT_EQ(E_FAIL, clipping->SetActivation(true));
+  // The host adapter answers a switch to the current value itself; the feature refuses it as well.
+  EXPECT_EQ(E_FAIL, VORIMel3DClipping_var(Feature())->SetActivation(false));
+  EXPECT_FALSE(clipping->GetActivation());
+  EXPECT_TRUE(notices.empty());
+  ASSERT_EQ(S_OK, VORIMelBreakoutDescription_var(active)->SetActive(false));
+  notices.clear();
+  EXPECT_EQ(S_OK, clipping->SetActivation(true));
+  EXPECT_TRUE(clipping->GetActivation());
+  EXPECT_EQ((std::vector<int>{1}), Kinds());
 }
 
 TEST_F(Clipping3DFeatureTest, SpaceObjectsAreAddedCountedResolvedAndRefused) {
@@ -333,32 +357,80 @@ TEST_F(Clipping3DFeatureTest, AFeatureTheMasterCannotHoldDoesNotStayBehind) {
   EXPECT_EQ(0, FeatureCount("Clipping3DInfo"));
 }
 
-TEST_F(Clipping3DFeatureTest, BreakoutsTakeTheirFailurePathAndUnknownOnesChangeNothing) {
+TEST_F(Clipping3DFeatureTest, ACreatedBreakoutIsWholeOrNotAtAll) {
   VORIMelBreakoutClippingManager_var host(view);
   VORMathPoint2D points[3] = {{0, 0}, {1, 0}, {0, 1}};
   VORListPtrVORMathPoint2D triangle;
   for (VORMathPoint2D& point : points) triangle.Append(&point);
-  VORMathPlane plane;
+  VORMathPlane plane(VORMathPoint(0, 0, 2), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0));
   // Not allowed by the host: not even the feature is created.
   VORHost3DClippingView::Of(view)->SetBreakoutAllowed(false);
   EXPECT_FALSE(host->CreateBreakout(plane, triangle));
   EXPECT_FALSE(Feature());
-  // Allowed, but the description cannot take a profile yet: nothing stays behind, nothing is sent.
   VORHost3DClippingView::Of(view)->SetBreakoutAllowed(true);
   ASSERT_EQ(S_OK, clipping->SetClipINorOUT(true));
   Observe();
+  // A step after the breakout is listed fails: nothing stays behind. The plane it took was told; the last
+  // notice tells that the breakouts are back as they were.
+  VORSpecFaults::FailWrites(nullptr, "PolygonDef");
   EXPECT_FALSE(host->CreateBreakout(plane, triangle));
+  VORSpecFaults::Clear();
   EXPECT_EQ(std::vector<std::string>{}, VolumeMembers());
   EXPECT_EQ(0, FeatureCount("BreakOutDescription"));
   EXPECT_EQ(0, FeatureCount("VolumeResult"));
+  EXPECT_EQ((std::vector<int>{9, 9}), Kinds());
+  notices.clear();
+  // A whole breakout: listed, active, with its plane, profile and own volume result, and told once.
+  VORIMelBreakoutDescription_var made = host->CreateBreakout(plane, triangle);
+  ASSERT_TRUE(made);
+  EXPECT_EQ((std::vector<std::string>{"BreakOutDescription"}), VolumeMembers());
+  bool active = false;
+  EXPECT_EQ(S_OK, made->GetActive(active));
+  EXPECT_TRUE(active);
+  VORMathPlane stored;
+  EXPECT_EQ(S_OK, made->GetPolygonDefPlane(stored));
+  EXPECT_EQ(0.0, stored.GetOrigin().DistanceTo(plane.GetOrigin()));
+  VORListPtrVORMathPoint2D profile;
+  EXPECT_EQ(S_OK, made->GetPolygonDef(profile));
+  EXPECT_EQ(3, profile.Size());
+  for (int i = 1; i <= profile.Size(); ++i) delete profile[i];
+  VORBaseUnknown_var result;
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::GetSpecObject(made, "BreakoutVolumeResult", result));
+  VORBaseUnknown_var owner;
+  owner.Attach(VORISpecObject_var(result)->GetFather());
+  EXPECT_TRUE(owner && owner->IsEqual(made));
+  // The plane, the profile and the activation are told as the breakout takes them, then the creation.
+  EXPECT_EQ((std::vector<int>{9, 9, 9, 9}), Kinds());
+  VORListValVORBaseUnknown_var breakouts;
+  EXPECT_EQ(S_OK, Adapter()->GetBreakoutDescriptions(breakouts));
+  EXPECT_EQ(1, breakouts.Size());
+  // While the 3D clipping is active a new breakout is made but stays inactive.
+  ASSERT_EQ(S_OK, made->SetActive(false));
+  ASSERT_EQ(S_OK, clipping->SetActivation(true));
+  VORIMelBreakoutDescription_var inactive = host->CreateBreakout(plane, triangle);
+  ASSERT_TRUE(inactive);
+  EXPECT_EQ(S_OK, inactive->GetActive(active));
+  EXPECT_FALSE(active);
+  EXPECT_EQ(2, FeatureCount("BreakOutDescription"));
+}
+
+TEST_F(Clipping3DFeatureTest, UnknownBreakoutsChangeNothingAndUnreadableListsFail) {
+  ASSERT_EQ(S_OK, clipping->SetClipINorOUT(true));
+  Observe();
   // A breakout the list does not hold: nothing removed, nothing sent.
   AppendBreakout();
-  EXPECT_EQ(S_FALSE, host->RemoveBreakout(VORTestBreakout::Create()));
-  EXPECT_EQ(E_UNEXPECTED, host->RemoveBreakout(nullptr));
+  EXPECT_EQ(S_FALSE, VORIMelBreakoutClippingManager_var(view)->RemoveBreakout(VORIMelBreakoutDescription_var(NewBreakout())));
+  EXPECT_EQ(E_UNEXPECTED, VORIMelBreakoutClippingManager_var(view)->RemoveBreakout(nullptr));
   EXPECT_EQ((std::vector<std::string>{"BreakOutDescription"}), VolumeMembers());
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(S_OK, VORIMelBreakoutModificationSender_var(view)->FireBreakoutModifEvent());
   EXPECT_EQ((std::vector<int>{9}), Kinds());
+  // A list that cannot be read is passed on, never answered as no breakouts.
+  VORListValVORBaseUnknown_var breakouts;
+  VORSpecFaults::FailReads(Feature(), "VolumeDescriptionList");
+  EXPECT_EQ(E_UNEXPECTED, Adapter()->GetBreakoutDescriptions(breakouts));
+  EXPECT_EQ(0, breakouts.Size());
+  VORSpecFaults::Clear();
   // The feature itself cannot tell whether breakouts are allowed.
   log.Clear();
   EXPECT_FALSE(VORIMelBreakoutClippingManager_var(Feature())->IsBreakoutAllowed());

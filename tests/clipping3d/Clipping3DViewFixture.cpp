@@ -10,13 +10,6 @@
 #include "VORPLMProductReference.h"
 
 VOR_IMPLEMENT_CLASS(VORTest3DClippingObserver, Implementation, VORIMel3DClippingObserver)
-VOR_IMPLEMENT_CLASS(VORTestBreakout, Implementation, VORIMelBreakoutDescription)
-
-VORIMelBreakoutDescription_var VORTestBreakout::Create() {
-  VORIMelBreakoutDescription_var handle;
-  handle.Attach(new VORTestBreakout);
-  return handle;
-}
 
 VORIMel3DClippingObserver_var VORTest3DClippingObserver::Create(const char* iName, std::vector<VORTestNotice>* iLog) {
   auto* observer = new VORTest3DClippingObserver;
@@ -89,10 +82,15 @@ std::vector<std::string> Clipping3DViewTest::VolumeMembers() {
   return types;
 }
 
-VORBaseUnknown_var Clipping3DViewTest::AppendBreakout() {
+VORBaseUnknown_var Clipping3DViewTest::NewBreakout() {
   VORBaseUnknown_var breakout;
   VOROsmSUHandler handler("BreakOutDescription", "", "Mel3DInfrastructure.feat");
   EXPECT_EQ(S_OK, handler.Instanciate(breakout, document->Container(), ""));
+  return breakout;
+}
+
+VORBaseUnknown_var Clipping3DViewTest::AppendBreakout() {
+  VORBaseUnknown_var breakout = NewBreakout();
   EXPECT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(Feature(), "VolumeDescriptionList", breakout));
   return breakout;
 }

@@ -40,13 +40,6 @@ class VORTest3DClippingObserver : public VORIMel3DClippingObserver {
   std::vector<VORTestNotice>* _log = nullptr;
 };
 
-// A breakout handle that no 3D clipping holds.
-class VORTestBreakout : public VORIMelBreakoutDescription {
-  VOR_DECLARE_CLASS(VORTestBreakout)
- public:
-  static VORIMelBreakoutDescription_var Create();
-};
-
 class Clipping3DViewTest : public Clipping3DTest {
  protected:
   void SetUp() override;
@@ -57,6 +50,8 @@ class Clipping3DViewTest : public Clipping3DTest {
   VORBaseUnknown_var Feature();
   // The members of the feature's list, by late type, in order.
   std::vector<std::string> VolumeMembers();
+  // A BreakOutDescription feature in the document that no list holds.
+  VORBaseUnknown_var NewBreakout();
   // Appends a BreakOutDescription feature to the volume list, as a document holds one.
   VORBaseUnknown_var AppendBreakout();
   void Observe();

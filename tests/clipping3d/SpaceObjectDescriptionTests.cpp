@@ -1,7 +1,10 @@
 #include "Clipping3DViewFixture.h"
 #include "VORIMel3DClippingPrivate.h"
 #include "VORIMel3DClippingSpaceObjectDescription.h"
+#include "VORIMel3DClippingVolumeResult.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORISynchronizeExternal.h"
+#include "VOROmbCuteUniversalLink.h"
 #include "VOROsmExternalServices.h"
 
 namespace {
@@ -68,26 +71,49 @@ TEST_F(SpaceObjectDescriptionTest, AnErrorStatusNeedsAnExistingVolumeResult) {
   EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(SpaceObjectDescriptionTest, AChangeOfTheLinkedObjectDropsItsMeshesAndRedisplays) {
+TEST_F(SpaceObjectDescriptionTest, AChangeOfTheLinkedObjectResetsItsMeshesAndRedisplays) {
   int index = 0;
-  ASSERT_EQ(S_OK, description->CreateVolumeResult(index));
-  ASSERT_EQ(S_OK, description->CreateVolumeResult(index));
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(S_OK, description->CreateVolumeResult(index));
+  auto store = [&] {
+    for (int i = 1; i <= 3; ++i)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetDouble(description->GetVolumeResult(i), "PointsCoord", c));
+  };
+  auto meshed = [&] {
+    std::vector<bool> has;
+    for (int i = 1; i <= 3; ++i) has.push_back(VORIMel3DClippingVolumeResult_var(description->GetVolumeResult(i))->HasResult());
+    return has;
+  };
+  store();
   Observe();
   int status = -1;
   ASSERT_EQ(S_OK, description->GetVolumeDescriptionSyncStatus(status));
   EXPECT_EQ(VOROsmExternalServices::UpToDate, status);
   // A synchronisation the link does not need changes nothing.
   EXPECT_EQ(S_OK, VORISynchronizeExternal_var(description)->Synchronize(nullptr, 1));
-  EXPECT_EQ(2, description->GetVolumeResultCount());
+  EXPECT_EQ((std::vector<bool>{true, true, true}), meshed());
   EXPECT_TRUE(notices.empty());
 
+  // The single link is announced at position 0, which names no result: every mesh of the object is reset, the
+  // results stay.
   EXPECT_EQ(S_OK, VOROsmExternalServices::LinkedObjectChanged(description, "VolumeDescription", 0));
-  EXPECT_EQ(0, description->GetVolumeResultCount());
+  EXPECT_EQ(3, description->GetVolumeResultCount());
+  EXPECT_EQ((std::vector<bool>{false, false, false}), meshed());
   // The redisplay switches the activation away and back.
   EXPECT_EQ(2u, notices.size());
   EXPECT_EQ(1, notices[0].kind);
   ASSERT_EQ(S_OK, description->GetVolumeDescriptionSyncStatus(status));
   EXPECT_EQ(VOROsmExternalServices::UpToDate, status);
+  // A position that names a result resets that one only.
+  store();
+  VORISpecAttrAccess_var attributes(description);
+  VORISpecAttrKey_var key;
+  key.Attach(attributes->GetAttrKey("VolumeDescription"));
+  VORBaseUnknown_var held;
+  ASSERT_EQ(S_OK, attributes->GetLinkObject(key, held, 0));
+  dynamic_cast<VOROmbCuteUniversalLink*>(held->GetImpl())->SetOutOfDate(true);
+  EXPECT_EQ(S_OK, VORISynchronizeExternal_var(description)->Synchronize(key, 2));
+  EXPECT_EQ((std::vector<bool>{true, false, true}), meshed());
 }
 
 TEST_F(SpaceObjectDescriptionTest, ARedisplayThatFailsIsPassedOn) {

@@ -103,13 +103,22 @@ TEST(ModuleTable, BindsTheThreeDClippingClassesInTableOrder) {
       {"VOREMel3DClippingBase", "VORIMelBreakoutModificationSender"},
       {"VOREMel3DClippingBoxObjectDescription", "VORIMel3DClippingBoxObjectDescription"},
       {"VOREMel3DClippingSpaceObjectDescription", "VORIMel3DClippingSpaceObjectDescription"},
+      {"VOREMel3DClippingVolumeResult", "VORIMel3DClippingVolumeResult"},
+      {"VOREMelBreakoutDescrVolumeResultBuilder", "VORIMelVolumeResultBuilder"},
+      {"VOREMelBreakoutDescription", "VORIMelBreakoutDescription"},
+      {"VOREMelBreakoutDescriptionAccess", "VORIMelBreakoutDescriptionAccess"},
+      {"VOREMelBreakoutDescriptionSynchronizeExternal", "VORISynchronizeExternal"},
+      {"VOREMelSpaceObjectDescrVolumeResultBuilder", "VORIMelVolumeResultBuilder"},
       {"VOREMelSynchronizeExternalSpaceObjectDescription", "VORISynchronizeExternal"},
+      {"VORExtHybridBody3DSpaceClipping", "VORIMel3DSpaceClipping"},
   };
   std::vector<std::pair<std::string, std::string>> bound;
   for (const VORDictionaryBinding& b : VORFillDictionary::Bindings()) {
     if (b.module != module) continue;
     std::string name = b.classMeta->Name();
-    if (name.rfind("VOREMel3DClipping", 0) == 0 || name.rfind("VOREMelSynchronizeExternal", 0) == 0)
+    if (name.rfind("VOREMel3DClipping", 0) == 0 || name.rfind("VOREMelSynchronizeExternal", 0) == 0 ||
+        name.rfind("VOREMelBreakout", 0) == 0 || name.rfind("VOREMelSpaceObjectDescr", 0) == 0 ||
+        name.rfind("VORExtHybridBody3D", 0) == 0)
       bound.emplace_back(name, b.interfaceMeta->Name());
   }
   EXPECT_EQ(expected, bound);

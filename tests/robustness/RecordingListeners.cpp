@@ -10,3 +10,4 @@ VOR_IMPLEMENT_CLASS(VORTestRecording2DBoxObserver, Implementation, VORIMel2DBoxA
 VOR_IMPLEMENT_CLASS(VORTestRecordingBoxProvider, Implementation, VORIDftFrameMiniBoxProvider)
 VOR_IMPLEMENT_CLASS(VORTestRecordingOwnerObserver, Implementation, VORIMelBansenOwnerObserver)
 VOR_IMPLEMENT_CLASS(VORTestRecordingPLMListener, Implementation, VORIPLMModelerEventListener)
+VOR_IMPLEMENT_CLASS(VORTestRecording3DClippingObserver, Implementation, VORIMel3DClippingObserver)

@@ -7,6 +7,7 @@
 #include "VORIDftFrameMiniBoxProvider.h"
 #include "VORIFiltersObserver.h"
 #include "VORIMel2DBoxAutoObserver.h"
+#include "VORIMel3DClippingObserver.h"
 #include "VORIMelBansenOwnerObserver.h"
 #include "VORIPLMModelerEventListener.h"
 #include "VORIPlxBckgndVisuListener.h"
@@ -162,4 +163,22 @@ class VORTestRecordingSubscriber : public VOREventSubscriber, public VORTestReco
  public:
   void OnEvent(VORBaseUnknown*, const char*, void*, void*, int) { Hit(); }
   int callbackId = 0;
+};
+
+class VORTestRecording3DClippingObserver : public VORIMel3DClippingObserver, public VORTestRecorder {
+  VOR_DECLARE_CLASS(VORTestRecording3DClippingObserver)
+ public:
+  HRESULT OnActivationChanged(const VORBaseUnknown_var&) override { return Note(); }
+  HRESULT OnClipINorOUTChanged(const VORBaseUnknown_var&) override { return Note(); }
+  HRESULT OnSAG3DChanged(const VORBaseUnknown_var&) override { return Note(); }
+  HRESULT OnSpaceObjectLinkAdded(const VORBaseUnknown_var&, int) override { return Note(); }
+  HRESULT OnSpaceObjectLinkRemoving(const VORBaseUnknown_var&, int) override { return Note(false); }
+  HRESULT OnAllSpaceObjectLinksRemoving(const VORBaseUnknown_var&) override { return Note(false); }
+  HRESULT OnVolumeResultErrorStatusChanged(const VORBaseUnknown_var&, int, int, int) override { return Note(); }
+  HRESULT OnBoxChanged(const VORBaseUnknown_var&) override { return Note(); }
+  HRESULT OnBreakoutsChanged(const VORBaseUnknown_var&) override { return Note(); }
+  HRESULT Note(bool iAfter = true) {
+    Hit(iAfter);
+    return S_OK;
+  }
 };

@@ -8,6 +8,7 @@
 
 #include "RecordingListeners.h"
 #include "VORHostBackgroundView.h"
+#include "VORHostClippingView.h"
 #include "VORHostDocument.h"
 #include "VORHostFilterLayout.h"
 #include "VORHostFilterableObject.h"
@@ -16,6 +17,8 @@
 #include "VORHostVisuFilterFactoryAdapter.h"
 #include "VORIDftFrameMiniBoxController.h"
 #include "VORIMel2DBoxAutoObservable.h"
+#include "VORIMel3DClipping.h"
+#include "VORIMel3DClippingObservable.h"
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
 #include "VORIPLMModelerEventRegister.h"
@@ -125,6 +128,20 @@ Registry ViewClipping(World& iWorld) {
           [=] { clipping->SetBackClippingOffset(10.0 + ++*turn); }};
 }
 
+Registry Clipping3D(World& iWorld) {
+  VORBaseUnknown_var view;
+  VORHostClippingView::CreateView(iWorld.document.Container(), "Clipped in 3D", view);
+  VORIMel3DClipping_var clipping(view);
+  // The feature exists first: observers the host keeps before it are handed over newest first.
+  clipping->SetClipINorOUT(true);
+  VORIMel3DClippingObservable_var observable(view);
+  auto turn = std::make_shared<int>(1);
+  return {Make<VORTestRecording3DClippingObserver>,
+          [=](const VORBaseUnknown_var& l) { observable->AddObserver(VORIMel3DClippingObserver_var(l)); },
+          [=](const VORBaseUnknown_var& l) { observable->RemoveObserver(VORIMel3DClippingObserver_var(l)); },
+          [=] { clipping->SetClipINorOUT(++*turn % 2 == 1); }};
+}
+
 Registry AutoBoxObservers(World&) {
   VORBaseUnknown_var view;
   view.Attach(new FramedView());
@@ -226,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RegistryKind{"ViewFilterLink", ViewFilterLink}, RegistryKind{"Filter", Filter},
                     RegistryKind{"Filterable", FilterableObject}, RegistryKind{"FilterFactory", FilterFactory},
                     RegistryKind{"Background", Background}, RegistryKind{"ViewClipping", ViewClipping},
+                    RegistryKind{"Clipping3D", Clipping3D},
                     RegistryKind{"AutoBoxObservers", AutoBoxObservers},
                     RegistryKind{"AutoBoxProviders", AutoBoxProviders}, RegistryKind{"GridOwner", GridOwner},
                     RegistryKind{"PLMEvents", PLMEvents}, RegistryKind{"PlainObservable", PlainObservable},

@@ -7,6 +7,8 @@
 
 #include "RecordingListeners.h"
 #include "VORHostBackgroundView.h"
+#include "VORHost3DClippingView.h"
+#include "VORHostClippingView.h"
 #include "VORHostDocument.h"
 #include "VORHostFilterLayout.h"
 #include "VORHostGridView.h"
@@ -15,6 +17,9 @@
 #include "VORHostWorkingSupport.h"
 #include "VORIAlias.h"
 #include "VORIMel3DClippingBoxObjectDescription.h"
+#include "VORIMel3DClippingObservable.h"
+#include "VORIMelBreakoutClippingManager.h"
+#include "VORIMelBreakoutDescription.h"
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
 #include "VORIMelBansenOwnerPriv.h"
@@ -379,6 +384,99 @@ Call BoxBreakoutFlag(Bench& ioBench) {
   return [=] { return box->SetIsBreakOut(!flag); };
 }
 
+// ---- 3D clipping of a view ------------------------------------------------------------------------------------------
+
+// A view whose 3D clipping feature exists, observed.
+VORHost3DClippingView* ListenedClipping3D(Bench& ioBench) {
+  VORBaseUnknown_var view;
+  VORHostClippingView::CreateView(ioBench.document.Container(), "Clipped in 3D", view);
+  VORHost3DClippingView* host = VORHost3DClippingView::Of(view);
+  host->SetClipINorOUT(true);
+  VORIMel3DClippingObservable_var observable(view);
+  ioBench.Listen<VORTestRecording3DClippingObserver>(
+      [=](const VORBaseUnknown_var& l) { observable->AddObserver(VORIMel3DClippingObserver_var(l)); },
+      [=](const VORBaseUnknown_var& l) { observable->RemoveObserver(VORIMel3DClippingObserver_var(l)); });
+  return host;
+}
+
+const VORMathPlane kBreakoutPlane(VORMathPoint(0, 0, 1), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0));
+
+VORListPtrVORMathPoint2D BreakoutProfile() {
+  static VORMathPoint2D points[3] = {{0, 0}, {1, 0}, {0, 1}};
+  VORListPtrVORMathPoint2D profile;
+  for (VORMathPoint2D& point : points) profile.Append(&point);
+  return profile;
+}
+
+VORListPtrVORMathPoint2D SquareProfile() {
+  static VORMathPoint2D points[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  VORListPtrVORMathPoint2D profile;
+  for (VORMathPoint2D& point : points) profile.Append(&point);
+  return profile;
+}
+
+Call Clipping3DActivation(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  return [=] { return host->SetActivation(true); };
+}
+
+Call Clipping3DClipInOrOut(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  return [=] { return host->SetClipINorOUT(false); };
+}
+
+Call Clipping3DSag(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  return [=] { return host->SetSAG3D(0.5); };
+}
+
+Call Clipping3DBoxObject(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  return [=] {
+    return host->SetBoxObject(VORMathPoint(0, 0, 0), VORMathPoint(10, 0, 0), VORMathPoint(0, 10, 0),
+                              VORMathPoint(0, 0, 10), VORIMel3DBoxClipping::ClosedBox);
+  };
+}
+
+Call Clipping3DBoxActivation(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  host->SetBoxObject(VORMathPoint(0, 0, 0), VORMathPoint(10, 0, 0), VORMathPoint(0, 10, 0), VORMathPoint(0, 0, 10),
+                     VORIMel3DBoxClipping::ClosedBox);
+  return [=] { return host->SetBoxActivation(true); };
+}
+
+Call Clipping3DBreakoutCreated(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  return [=] { return VORIMelBreakoutClippingManager_var(host)->CreateBreakout(kBreakoutPlane, BreakoutProfile()) ? S_OK : E_FAIL; };
+}
+
+Call Clipping3DBreakoutRemoved(Bench& ioBench) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  VORIMelBreakoutDescription_var breakout =
+      VORIMelBreakoutClippingManager_var(host)->CreateBreakout(kBreakoutPlane, BreakoutProfile());
+  return [=] { return VORIMelBreakoutClippingManager_var(host)->RemoveBreakout(breakout); };
+}
+
+// A breakout setter, on a breakout of an observed view.
+template <class Setter>
+Call BreakoutSetter(Bench& ioBench, Setter iSetter) {
+  VORHost3DClippingView* host = ListenedClipping3D(ioBench);
+  VORIMelBreakoutDescription_var breakout =
+      VORIMelBreakoutClippingManager_var(host)->CreateBreakout(kBreakoutPlane, BreakoutProfile());
+  return [=] { return iSetter(breakout); };
+}
+
+#define BREAKOUT_SETTER(Name, Body)                                                                     \
+  Call Name(Bench& ioBench) {                                                                           \
+    return BreakoutSetter(ioBench, [](const VORIMelBreakoutDescription_var& b) -> HRESULT { Body; }); \
+  }
+BREAKOUT_SETTER(BreakoutActive, return b->SetActive(false))
+BREAKOUT_SETTER(BreakoutPlane, return b->SetPolygonDefPlane(VORMathPlane(VORMathPoint(0, 0, 2), VORMathVector(0, 1, 0),
+                                                                         VORMathVector(0, 0, 1))))
+BREAKOUT_SETTER(BreakoutProfile, return b->SetPolygonDef(SquareProfile()))
+BREAKOUT_SETTER(BreakoutDepth, return b->SetDepthOffset(-3))
+#undef BREAKOUT_SETTER
+
 // ---- Grids -----------------------------------------------------------------------------------------------------------
 
 VORBaseUnknown_var SupportOn(Bench& ioBench, double iHeight) {
@@ -522,7 +620,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterRow{"FrontClippingActivation", FrontClippingActivation},
                     // The twelve coordinates are appended one by one; those appended stay.
                     SetterRow{"BoxSet", BoxSet, WritesDoneStay}, SetterRow{"BoxClippingType", BoxClippingType},
-                    SetterRow{"BoxBreakoutFlag", BoxBreakoutFlag}, SetterRow{"GridWOSReplaced", GridWOSReplaced},
+                    SetterRow{"BoxBreakoutFlag", BoxBreakoutFlag},
+                    SetterRow{"Clipping3DActivation", Clipping3DActivation},
+                    SetterRow{"Clipping3DClipInOrOut", Clipping3DClipInOrOut},
+                    SetterRow{"Clipping3DSag", Clipping3DSag},
+                    // The description, then its box, type and flag, in this order: what was written stays.
+                    SetterRow{"Clipping3DBoxObject", Clipping3DBoxObject, WritesDoneStay},
+                    SetterRow{"Clipping3DBoxActivation", Clipping3DBoxActivation},
+                    // The new breakout tells its plane and profile as it takes them; gone again, it is told.
+                    SetterRow{"Clipping3DBreakoutCreated", Clipping3DBreakoutCreated, NoticeWhatever},
+                    SetterRow{"Clipping3DBreakoutRemoved", Clipping3DBreakoutRemoved},
+                    SetterRow{"BreakoutActive", BreakoutActive}, SetterRow{"BreakoutPlane", BreakoutPlane},
+                    SetterRow{"BreakoutProfile", BreakoutProfile}, SetterRow{"BreakoutDepth", BreakoutDepth},
+                    SetterRow{"GridWOSReplaced", GridWOSReplaced},
                     SetterRow{"GridWOSRemoved", GridWOSRemoved},
                     // The shown flag is announced whatever the grid answered.
                     SetterRow{"GridShown", GridShown, NoticeWhatever}, SetterRow{"GridStored", GridStored},

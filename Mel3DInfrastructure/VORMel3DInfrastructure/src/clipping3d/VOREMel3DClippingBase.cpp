@@ -548,27 +548,29 @@ HRESULT VOREMel3DClippingBase::_IsBreakoutActive(const VORBaseUnknown_var& iBrea
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  // The breakout description does not tell its activation through its interface yet.
-  return E_NOTIMPL;
+  return breakout->GetActive(oActive);
 }
 
-HRESULT VOREMel3DClippingBase::_SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int) {
-  if (!iResult) {
+HRESULT VOREMel3DClippingBase::_SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int iStatus) {
+  VORIMel3DClippingVolumeResult_var result(iResult);
+  if (!result) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  // The volume result takes no status through its interface yet.
-  return E_NOTIMPL;
+  return result->SetErrorTesselStatus(iStatus);
 }
 
-HRESULT VOREMel3DClippingBase::_DefineBreakout(const VORIMelBreakoutDescription_var& iBreakout, const VORMathPlane&,
-                                               const VORListPtrVORMathPoint2D&) {
+HRESULT VOREMel3DClippingBase::_DefineBreakout(const VORIMelBreakoutDescription_var& iBreakout,
+                                               const VORMathPlane& iPlane, const VORListPtrVORMathPoint2D& iPoints) {
   if (!iBreakout) {
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  // The breakout description takes no profile through its interface yet.
-  return E_NOTIMPL;
+  // An active 3D clipping leaves the new breakout inactive (S_FALSE): still a breakout.
+  if (FAILED(iBreakout->SetPolygonDefPlane(iPlane)) || FAILED(iBreakout->SetPolygonDef(iPoints)) ||
+      FAILED(iBreakout->SetActive(true)))
+    return E_UNEXPECTED;
+  return S_OK;
 }
 
 VORIMelBreakoutDescription_var VOREMel3DClippingBase::CreateBreakout(const VORMathPlane& iPlane,
@@ -590,6 +592,7 @@ VORIMelBreakoutDescription_var VOREMel3DClippingBase::CreateBreakout(const VORMa
   VORIMelBreakoutDescription_var breakout(created);
   bool made = SUCCEEDED(VORMel3DClippingFeatures::Instantiate(this, "VolumeResult", result));
   if (made && FAILED(VORMelAttrAccessToolbox::SetSpecObject(created, "BreakoutVolumeResult", result))) made = false;
+  bool defining = made;
   if (made) made = SUCCEEDED(_DefineBreakout(breakout, iPlane, iPoints));
   if (!made) {
     // Half a breakout is no breakout: it leaves the list and the container.
@@ -597,6 +600,8 @@ VORIMelBreakoutDescription_var VOREMel3DClippingBase::CreateBreakout(const VORMa
     _RemoveMember(created);
     VORMel3DClippingFeatures::Discard(created);
     if (result) VORMel3DClippingFeatures::Discard(result);
+    // Its setters may have told the observers of it: they are told that it is gone.
+    if (defining) _FireNotice(Mel3DClippingBreakoutsChanged);
     return nullptr;
   }
   _FireNotice(Mel3DClippingBreakoutsChanged);
@@ -646,10 +651,16 @@ HRESULT VOREMel3DClippingBase::GetBreakoutDescriptions(VORListValVORBaseUnknown_
     return E_UNEXPECTED;
   }
   VORListValVORBaseUnknown_var members;
-  // A list that cannot be read gives no breakouts; the answer stays S_OK.
-  _VolumeMembers(members);
-  for (int i = 1; i <= members.Size(); ++i)
+  // A list that cannot be read, or a member that cannot, leaves the breakouts unknown: the caller must not take
+  // a partial list for all of them.
+  if (FAILED(_VolumeMembers(members))) return E_UNEXPECTED;
+  for (int i = 1; i <= members.Size(); ++i) {
+    if (!members[i]) {
+      VOR_ASSERT_NULL_HANDLER();
+      return E_UNEXPECTED;
+    }
     if (IsOfType(members[i], kBreakoutType)) oBreakouts.Append(members[i]);
+  }
   return S_OK;
 }
 

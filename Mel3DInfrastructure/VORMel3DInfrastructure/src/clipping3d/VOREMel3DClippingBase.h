@@ -64,12 +64,12 @@ class VOREMel3DClippingBase : public VORIMel3DClipping {
   HRESULT _VolumeMembers(VORListValVORBaseUnknown_var& oMembers);
   // Every space-object description, in index order, from one walk of the mixed list.
   HRESULT _SpaceObjects(std::vector<VORBaseUnknown_var>& oDescriptions);
-  // Whether a breakout is active; fails while the breakout description cannot tell.
+  // Whether a breakout is active; fails when its activation cannot be read.
   HRESULT _IsBreakoutActive(const VORBaseUnknown_var& iBreakout, bool& oActive);
-  // Gives a new breakout its profile and activates it; fails while the breakout description cannot take them.
+  // Gives a new breakout its plane and profile and activates it.
   HRESULT _DefineBreakout(const VORIMelBreakoutDescription_var& iBreakout, const VORMathPlane& iPlane,
                           const VORListPtrVORMathPoint2D& iPoints);
-  // Stores the tessellation status of a volume result; fails while the volume result cannot take it.
+  // Stores the tessellation status of a volume result.
   HRESULT _SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int iStatus);
   HRESULT _RemoveMember(const VORBaseUnknown_var& iMember);
   bool _ReadBoolean(const char* iName);

@@ -2,15 +2,24 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "VOR2DBoundingBox.h"
 #include "VORDftFMB3DBagRep.h"
+#include "VORIMel3DClippingPrivate.h"
+#include "VORIMel3DClippingSpaceObjectDescription.h"
+#include "VORIMel3DClippingVolumeResult.h"
+#include "VORIMelBreakoutDescription.h"
+#include "VORIMelBreakoutDescriptionAccess.h"
 #include "VORIPlxSectionSubViewBounds.h"
 #include "VORIPlxViewInSection.h"
 #include "VORMathLine.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORPlxClippingToolbox.h"
 #include "VORSysLog.h"
 #include "VORVisClippingFilter.h"
+#include "VORVisClippingVolumesFilter.h"
 
 namespace {
 constexpr int kFaces = 6;
@@ -192,4 +201,342 @@ VORVisFilter* VORMel3DClippingPrivateToolbox::Create3DBoxClipping(
     iCurrentFilter->Release();
   }
   return created;
+}
+
+// ---- Clipping volumes ----------------------------------------------------------------------------------------
+
+namespace {
+constexpr int kVolumeMethod = 3;
+constexpr int kVolumeCount = 15;
+
+VORIMel3DClippingPrivate_var PrivateOf(const VORIMel3DClipping_var& iClipping) {
+  VORIMel3DClippingPrivate_var clippingPrivate(iClipping);
+  if (!clippingPrivate) VOR_ASSERT_NULL_HANDLER();
+  return clippingPrivate;
+}
+
+VORIMel3DClippingSpaceObjectDescription_var DescriptionAt(const VORIMel3DClippingPrivate_var& iPrivate, int iIndex) {
+  VORBaseUnknown_var held;
+  iPrivate->GetSpaceObjectDescription(iIndex, held);
+  VORIMel3DClippingSpaceObjectDescription_var description(held);
+  if (!description) VOR_ASSERT_NULL_HANDLER();
+  return description;
+}
+
+// The link's status does not decide anything here, but a description whose status cannot be read is not trusted.
+bool SyncStatusReadable(const VORIMel3DClippingSpaceObjectDescription_var& iDescription) {
+  int status = 4;
+  if (SUCCEEDED(iDescription->GetVolumeDescriptionSyncStatus(status))) return true;
+  VOR_ASSERT_BOOL();
+  return false;
+}
+
+// A new clipping volume from a result's own arrays: S_OK with the volume, S_FALSE for no mesh to take, E_FAIL
+// for a result without mesh, E_UNEXPECTED for missing arrays.
+HRESULT VolumeOf(const VORIMel3DClippingVolumeResult_var& iResult, VORVisClippingVolume*& oVolume) {
+  oVolume = nullptr;
+  if (!iResult->HasResult()) return E_FAIL;
+  int points = iResult->GetPointCount(), triangles = iResult->GetTriangleCount();
+  if (points == 0 || triangles == 0) return S_FALSE;
+  const VORMathPoint* pointArray = nullptr;
+  const int* triangleArray = nullptr;
+  iResult->GetPoints(pointArray);
+  iResult->GetTriangles(triangleArray);
+  if (!pointArray || !triangleArray) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  static_assert(sizeof(VORVisClippingVolume::TriangleIndices) == 3 * sizeof(int));
+  std::vector<VORVisClippingVolume::TriangleIndices> indices(static_cast<std::size_t>(triangles));
+  for (std::size_t t = 0; t < indices.size(); ++t)
+    for (std::size_t c = 0; c < 3; ++c) indices[t].vertex[c] = triangleArray[3 * t + c];
+  oVolume = VORVisClippingVolume::Create(pointArray, points, indices.data(), triangles);
+  return oVolume ? S_OK : S_FALSE;
+}
+
+VORIMel3DClippingVolumeResult_var BreakoutResult(const VORBaseUnknown_var& iBreakout) {
+  VORIMelBreakoutDescriptionAccess_var access(iBreakout);
+  VORIMel3DClippingVolumeResult_var result;
+  if (access) result = access->GetBreakoutVolumeResult();
+  if (!result) VOR_ASSERT_NULL_HANDLER();
+  return result;
+}
+
+// Whether a breakout takes part in the clipping; one whose activation cannot be read does not.
+bool IsActive(const VORBaseUnknown_var& iBreakout) {
+  VORIMelBreakoutDescription_var breakout(iBreakout);
+  bool active = false;
+  if (!breakout || FAILED(breakout->GetActive(active))) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  return active;
+}
+
+// Takes the bag rep's filter away: it no longer cuts the view.
+void Drop(VORDftFMB3DBagRep* iBagRep, VORVisFilter* iFilter) {
+  if (!iFilter) return;
+  iBagRep->RemoveFilter(iFilter);
+  iFilter->Release();
+}
+}  // namespace
+
+VORVisClippingVolumesFilter* VORMel3DClippingPrivateToolbox::CreateVisClippingVolumeFilter(
+    VORDftFMB3DBagRep* iBagRep, const VORIMel3DClipping_var& iClipping, VORVisFilter* iFilter, bool& oCreated,
+    bool& oNeedsBuilding) {
+  oCreated = false;
+  oNeedsBuilding = false;
+  if (!iBagRep) {
+    VOR_ASSERT_NULL_POINTER();
+    return nullptr;
+  }
+  if (!iClipping) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  oNeedsBuilding = !IsVolumeResultUpToDate(iClipping);
+  if (iFilter) return dynamic_cast<VORVisClippingVolumesFilter*>(iFilter);
+  oCreated = oNeedsBuilding = true;
+  VORVisClippingVolumesFilter* filter = VORVisClippingVolumesFilter::Create(kVolumeMethod, kVolumeCount);
+  if (!filter) VOR_ASSERT_NULL_HANDLER();
+  return filter;
+}
+
+bool VORMel3DClippingPrivateToolbox::IsVolumeResultUpToDate(const VORIMel3DClipping_var& iClipping) {
+  VORIMel3DClippingPrivate_var clippingPrivate = PrivateOf(iClipping);
+  if (!clippingPrivate) return false;
+  int count = iClipping->GetSpaceObjectLinkCount();
+  for (int i = 1; i <= count; ++i) {
+    VORIMel3DClippingSpaceObjectDescription_var description = DescriptionAt(clippingPrivate, i);
+    if (!description) continue;
+    if (!SyncStatusReadable(description)) return false;
+    int results = description->GetVolumeResultCount();
+    if (results < 1) return false;
+    for (int j = 1; j <= results; ++j) {
+      VORIMel3DClippingVolumeResult_var result(description->GetVolumeResult(j));
+      if (!result) {
+        VOR_ASSERT_NULL_HANDLER();
+        continue;
+      }
+      if (!result->HasResult()) return false;
+    }
+  }
+  return true;
+}
+
+HRESULT VORMel3DClippingPrivateToolbox::BuildVolumeResult(const VORIDftViewPositioning_var& iPositioning,
+                                                          const VORIMel3DClipping_var& iClipping) {
+  VORIMel3DClippingPrivate_var clippingPrivate = PrivateOf(iClipping);
+  if (!clippingPrivate) return E_UNEXPECTED;
+  int count = iClipping->GetSpaceObjectLinkCount();
+  for (int i = 1; i <= count; ++i) {
+    VORIMel3DClippingSpaceObjectDescription_var description = DescriptionAt(clippingPrivate, i);
+    if (!description) continue;
+    if (!SyncStatusReadable(description)) return E_UNEXPECTED;
+    int results = description->GetVolumeResultCount();
+    if (results < 1) {
+      int index = 0;
+      description->CreateVolumeResult(index);
+      results = description->GetVolumeResultCount();
+      if (results < 1) {
+        VOR_ASSERT_BOOL();
+        continue;
+      }
+    }
+    for (int j = 1; j <= results; ++j) {
+      VORIMel3DClippingVolumeResult_var result(description->GetVolumeResult(j));
+      if (!result) {
+        VOR_ASSERT_NULL_HANDLER();
+        continue;
+      }
+      result->ComputeResult(iPositioning, 0.0, VORMathTransformation());
+    }
+  }
+  return S_OK;
+}
+
+HRESULT VORMel3DClippingPrivateToolbox::CopyResultFromModelToVisuFilter(const VORIMel3DClipping_var& iClipping,
+                                                                        VORVisClippingVolumesFilter& ioFilter) {
+  VORIMel3DClippingPrivate_var clippingPrivate = PrivateOf(iClipping);
+  if (!clippingPrivate) return E_UNEXPECTED;
+  if (iClipping->GetSpaceObjectLinkCount() < 1) return S_FALSE;
+  VORIMel3DClippingSpaceObjectDescription_var description = DescriptionAt(clippingPrivate, 1);
+  if (!description || description->GetVolumeResultCount() < 1) return S_FALSE;
+  VORIMel3DClippingVolumeResult_var result(description->GetVolumeResult(1));
+  if (!result) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  VORVisClippingVolume* volume = nullptr;
+  HRESULT made = VolumeOf(result, volume);
+  if (made != S_OK) return made;
+  ioFilter.RemoveAllVolumes();
+  ioFilter.AddVolume(volume);
+  volume->Release();
+  return S_OK;
+}
+
+bool VORMel3DClippingPrivateToolbox::IsBreakoutVolumeResultUpToDate(
+    const VORIMelBreakoutClippingManager_var& iManager) {
+  VORListValVORBaseUnknown_var breakouts;
+  if (!iManager || FAILED(iManager->GetBreakoutDescriptions(breakouts))) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  for (int i = 1; i <= breakouts.Size(); ++i) {
+    VORIMel3DClippingVolumeResult_var result = BreakoutResult(breakouts[i]);
+    if (result && !result->HasResult()) return false;
+  }
+  return true;
+}
+
+HRESULT VORMel3DClippingPrivateToolbox::BuildBreakoutVolumeResult(const VORIDftViewPositioning_var& iPositioning,
+                                                                  const VORIMelBreakoutClippingManager_var& iManager,
+                                                                  VORDftFMB3DBagRep* iBagRep,
+                                                                  const VORMathTransformation& iTransformation) {
+  if (!iManager) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  if (!iBagRep) {
+    VOR_ASSERT_NULL_POINTER();
+    return E_UNEXPECTED;
+  }
+  VORListValVORBaseUnknown_var breakouts;
+  if (FAILED(iManager->GetBreakoutDescriptions(breakouts))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
+  for (int i = 1; i <= breakouts.Size(); ++i) {
+    VORIMelBreakoutDescriptionAccess_var access(breakouts[i]);
+    if (!access) {
+      VOR_ASSERT_NULL_HANDLER();
+      continue;
+    }
+    VORMathPlane plane;
+    HRESULT read = access->GetPolygonDefPlane(plane);
+    if (FAILED(read)) {
+      VOR_ASSERT_BOOL();
+      return E_UNEXPECTED;
+    }
+    // No stored plane (the plane comes back untouched) or a malformed one: no prism, never a default one.
+    if (read != S_OK || VORMelAttrAccessToolbox::GetListSize(breakouts[i], "PolygonDefPlane") != 12) {
+      VOR_ASSERT_BOOL();
+      continue;
+    }
+    VORMathTransformation turn =
+        VORMathTransformation::Rotation(VORMathPoint(0, 0, 0), plane.GetFirstDirection(), 1.57079632679489661923);
+    std::unique_ptr<VOR2DBoundingBox> box(iBagRep->ComputeFrameMiniBox(turn));
+    // Nothing shown gives no extent to cut through: the breakout gets no prism this time.
+    if (!box || box->IsEmpty()) continue;
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    box->GetParameter(xMin, xMax, yMin, yMax);
+    double depth = static_cast<double>(std::fabs(xMax - xMin));
+    VORIMel3DClippingVolumeResult_var result(access->GetBreakoutVolumeResult());
+    if (!result) {
+      VOR_ASSERT_NULL_HANDLER();
+      continue;
+    }
+    result->ComputeResult(iPositioning, depth, iTransformation);
+  }
+  return S_OK;
+}
+
+HRESULT VORMel3DClippingPrivateToolbox::CopyBreakoutResultFromModelToVisuFilter(
+    const VORIMelBreakoutClippingManager_var& iManager, VORVisClippingVolumesFilter& ioFilter) {
+  if (!iManager) {
+    VOR_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  VORListValVORBaseUnknown_var breakouts;
+  if (FAILED(iManager->GetBreakoutDescriptions(breakouts))) {
+    VOR_ASSERT_BOOL();
+    return S_OK;
+  }
+  if (breakouts.Size() == 0) return S_FALSE;
+  for (int i = 1; i <= breakouts.Size(); ++i) {
+    // Only a breakout that takes part in the clipping cuts the view.
+    if (!IsActive(breakouts[i])) continue;
+    VORIMel3DClippingVolumeResult_var result = BreakoutResult(breakouts[i]);
+    if (!result) continue;
+    VORVisClippingVolume* volume = nullptr;
+    HRESULT made = VolumeOf(result, volume);
+    if (made != S_OK) return made;
+    ioFilter.AddVolume(volume);
+    volume->Release();
+  }
+  return S_OK;
+}
+
+VORVisFilter* VORMel3DClippingPrivateToolbox::CreateBreakoutClipping(
+    VORDftFMB3DBagRep* iBagRep, VORVisFilter* iFilter, const VORIPlxViewInSection_var& iViewInSection,
+    const VORIMelBreakoutClippingManager_var& iManager, const VORMathTransformation& iTransformation,
+    const VORIDftViewPositioning_var& iPositioning) {
+  if (!iBagRep) {
+    VOR_ASSERT_NULL_POINTER();
+    return iFilter;
+  }
+  VORIMelBreakoutClippingManager_var manager = iManager;
+  if (iViewInSection) {
+    // The breakouts of a view in a section are those of its section.
+    VORBaseUnknown_var section;
+    if (FAILED(iViewInSection->GetSection(section)) || !section) {
+      VOR_ASSERT_NULL_HANDLER();
+      return iFilter;
+    }
+    manager = section;
+  }
+  if (!manager) return iFilter;
+  VORIMel3DClipping_var clipping(manager);
+  if (!clipping && manager->IsBreakoutAllowed()) {
+    VOR_ASSERT_NULL_HANDLER();
+    return iFilter;
+  }
+  VORListValVORBaseUnknown_var breakouts;
+  bool cuts = manager->IsBreakoutAllowed() && !clipping->GetActivation();
+  if (cuts) {
+    if (FAILED(manager->GetBreakoutDescriptions(breakouts))) {
+      VOR_ASSERT_BOOL();
+      return iFilter;
+    }
+    bool anyActive = false;
+    for (int i = 1; i <= breakouts.Size(); ++i) {
+      VORIMelBreakoutDescription_var breakout(breakouts[i]);
+      bool active = false;
+      if (!breakout || FAILED(breakout->GetActive(active))) {
+        VOR_ASSERT_BOOL();
+        return iFilter;
+      }
+      anyActive = anyActive || active;
+    }
+    cuts = anyActive;
+  }
+  // No breakout cuts the view: a cut left on the rep would stay on screen.
+  if (!cuts) {
+    Drop(iBagRep, iFilter);
+    return nullptr;
+  }
+  VORVisClippingVolumesFilter* filter = VORVisClippingVolumesFilter::Create(kVolumeMethod, kVolumeCount);
+  if (!filter) {
+    VOR_ASSERT_NULL_POINTER();
+    return iFilter;
+  }
+  Drop(iBagRep, iFilter);
+  if (FAILED(filter->SetSupportedViewpointsType(1)) || FAILED(filter->SetClippingDirectionMode(0))) {
+    VOR_ASSERT_BOOL();
+    return filter;
+  }
+  iBagRep->AddFilter(filter);
+  if (!IsBreakoutVolumeResultUpToDate(manager)) {
+    if (FAILED(BuildBreakoutVolumeResult(iPositioning, manager, iBagRep, iTransformation))) {
+      VOR_ASSERT_BOOL();
+      return filter;
+    }
+    if (!IsBreakoutVolumeResultUpToDate(manager)) {
+      VOR_ASSERT_BOOL();
+      return filter;
+    }
+  }
+  if (FAILED(CopyBreakoutResultFromModelToVisuFilter(manager, *filter))) VOR_ASSERT_BOOL();
+  return filter;
 }

@@ -16,6 +16,11 @@
 #include "VORIPLMNavRepReference.h"
 #include "VORISpecObject.h"
 #include "VORMelPLMComponentsToolbox.h"
+#include "VOROvoAssemblyToolbox.h"
+#include "VORPolyBodyTransformOper.h"
+#include "VORPolyFactoryImpl.h"
+#include "VORSoftwareConfiguration.h"
+#include "VORTessPolyMeshTessellator.h"
 #include "VORIPlxClipping.h"
 #include "VORPLMOccurrenceWrapper.h"
 #include "VORPathElement.h"
@@ -26,6 +31,21 @@ namespace {
 
 // The body behind a handle, when it is one of the modeler's bodies.
 VORBody* AsBody(const VORBaseUnknown_var& iObject) { return dynamic_cast<VORBody*>(iObject._raw()); }
+
+// A body made for one call must not outlive it, whichever way the call ends; false when it could not be removed.
+bool RemoveTemporaryBody(VORBody* iBody, int iTemporary) {
+  if (!iTemporary || !iBody) return true;
+  VORGeoFactory* factory = iBody->GetFactory();
+  if (!factory) {
+    VOR_ASSERT_NULL_HANDLER();
+    return false;
+  }
+  if (FAILED(factory->Remove(iBody, 1))) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -152,20 +172,68 @@ bool VORMel3DClippingToolbox::CheckSpaceObjectValidity(const VORIMel3DSpaceClipp
   if (!iSpaceClipping) return false;
   VORBaseUnknown_var object;
   int temporary = 0;
-  // A failed answer carries no body to judge, whatever it left in the output.
-  if (FAILED(iSpaceClipping->GetClippingBody(object, temporary))) return false;
+  HRESULT answered = iSpaceClipping->GetClippingBody(object, temporary);
   VORBody* body = AsBody(object);
-  if (!body) return false;
-  bool valid = CheckBodyValidityForVisuMesh(body);
-  if (temporary) {
-    // The body was made for this call: it must not outlive it.
-    VORGeoFactory* factory = body->GetFactory();
-    if (!factory)
-      VOR_ASSERT_NULL_HANDLER();
-    else if (FAILED(factory->Remove(body, 1)))
-      VOR_ASSERT_BOOL();
-  }
+  // A failed answer carries no body to judge, whatever it left in the output; a body made for it still goes.
+  bool valid = SUCCEEDED(answered) && body && CheckBodyValidityForVisuMesh(body);
+  RemoveTemporaryBody(body, temporary);
   return valid;
+}
+
+VORIPolyMesh* VORMel3DClippingToolbox::BuildVisuMeshFromSPL(const PLMIOmbVirtualObjectDescriptor_var& iSPL,
+                                                           double iSag) {
+  if (!iSPL) {
+    VOR_ASSERT_NULL_HANDLER();
+    return nullptr;
+  }
+  VORIMel3DSpaceClipping_var spaceClipping(GetSpaceObjectClipping(iSPL));
+  if (!spaceClipping) return nullptr;
+
+  VORMathTransformation context;
+  VORPLMOccurrenceWrapper wrapper = VORPLMOccurrenceWrapper::FromDescriptor(iSPL._raw());
+  VORPathElement* path = nullptr;
+  if (wrapper.IsValid() && SUCCEEDED(wrapper.BuildPathElement(path, nullptr)) && path) {
+    HRESULT placed = VOROvoAssemblyToolbox::GetMechPartToContextTransfo(*path, context);
+    path->Release();
+    if (FAILED(placed)) {
+      VOR_ASSERT_BOOL();
+      return nullptr;
+    }
+  } else if (path) {
+    path->Release();
+  }
+
+  VORBaseUnknown_var object;
+  int temporary = 0;
+  spaceClipping->GetClippingBody(object, temporary);
+  VORBody* body = AsBody(object);
+  if (!body || !CheckBodyValidityForVisuMesh(body)) {
+    if (body) VOR_ASSERT_BOOL();
+    else VOR_ASSERT_NULL_HANDLER();
+    RemoveTemporaryBody(body, temporary);
+    return nullptr;
+  }
+  VORIPolyMesh* mesh = VORPolyFactoryImpl::CreateEmptyPolyMesh(0);
+  if (!mesh) {
+    VOR_ASSERT_NULL_POINTER();
+    RemoveTemporaryBody(body, temporary);
+    return nullptr;
+  }
+  VORTessSettings settings(iSag, VORMathInfinite, VORPI * 0.25, 0, 2, 3, "Mel3DInfrastructure");
+  VORSoftwareConfiguration* configuration = VORSoftwareConfiguration::Create();
+  int diagnostic = VORTessPolyMeshTessellator::Compute(body, settings, mesh, configuration, "Mel3DInfrastructure");
+  if (configuration) configuration->Release();
+  if (diagnostic != 0) {
+    mesh->Release();
+    RemoveTemporaryBody(body, temporary);
+    return nullptr;
+  }
+  VORPolyBodyTransformOper::Transform(mesh, context, nullptr);
+  if (!RemoveTemporaryBody(body, temporary)) {
+    mesh->Release();
+    return nullptr;
+  }
+  return mesh;
 }
 
 HRESULT VORMel3DClippingToolbox::RefreshVisu(const VORIMel3DClipping_var& iClipping) {

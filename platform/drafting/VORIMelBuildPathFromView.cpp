@@ -1,0 +1,3 @@
+#include "VORIMelBuildPathFromView.h"
+
+VOR_IMPLEMENT_INTERFACE(VORIMelBuildPathFromView, VORBaseUnknown, "4BB72189-02A0-45A6-940D-12B2D67DF006")

@@ -1,0 +1,128 @@
+#include "VOR2DPolygonGP.h"
+
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_2_algorithms.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+
+#include <cmath>
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "VORSceneGraphFaults.h"
+
+VOR_IMPLEMENT_CLASS_NOT_CREATABLE(VOR2DPolygonGP, Implementation, VORBaseUnknown)
+
+namespace {
+
+// Exact predicates on the given coordinates: no point is constructed, so every triangle has polygon vertices.
+typedef CGAL::Exact_predicates_inexact_constructions_kernel Kernel;
+typedef CGAL::Triangulation_vertex_base_with_info_2<int, Kernel> VertexBase;
+typedef CGAL::Constrained_triangulation_face_base_2<Kernel> ConstrainedFace;
+typedef CGAL::Triangulation_face_base_with_info_2<int, Kernel, ConstrainedFace> FaceBase;
+typedef CGAL::Triangulation_data_structure_2<VertexBase, FaceBase> Structure;
+typedef CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure, CGAL::No_constraint_intersection_tag> CDT;
+
+std::vector<Kernel::Point_2> ToPoints(const float* iPoints, int iCount) {
+  std::vector<Kernel::Point_2> points;
+  points.reserve(static_cast<std::size_t>(iCount));
+  for (int i = 0; i < iCount; ++i) points.emplace_back(iPoints[2 * i], iPoints[2 * i + 1]);
+  return points;
+}
+
+bool Finite(const float* iPoints, int iCount) {
+  for (int i = 0; i < 2 * iCount; ++i)
+    if (!std::isfinite(iPoints[i])) return false;
+  return true;
+}
+
+// Faces reached from outside across an odd number of constraints lie inside the polygon.
+void MarkInside(CDT& ioCdt) {
+  for (CDT::Face_handle face : ioCdt.all_face_handles()) face->info() = -1;
+  std::vector<CDT::Face_handle> current{ioCdt.infinite_face()}, next;
+  ioCdt.infinite_face()->info() = 0;
+  for (int level = 0; !current.empty(); ++level) {
+    while (!current.empty()) {
+      CDT::Face_handle face = current.back();
+      current.pop_back();
+      for (int i = 0; i < 3; ++i) {
+        CDT::Face_handle neighbour = face->neighbor(i);
+        if (neighbour->info() != -1) continue;
+        if (ioCdt.is_constrained(CDT::Edge(face, i))) {
+          next.push_back(neighbour);
+        } else {
+          neighbour->info() = level;
+          current.push_back(neighbour);
+        }
+      }
+    }
+    for (CDT::Face_handle face : next)
+      if (face->info() == -1) face->info() = level + 1;
+    std::swap(current, next);
+    next.clear();
+  }
+}
+
+}  // namespace
+
+VOR2DPolygonGP::VOR2DPolygonGP(const float* iPoints, int iCount, int iTriangulate) {
+  _pointCount = iPoints && iCount > 0 ? iCount : 0;
+  if (iTriangulate == 1 && IsSimple(iPoints, iCount)) {
+    try {
+      std::vector<Kernel::Point_2> points = ToPoints(iPoints, iCount);
+      std::vector<std::pair<Kernel::Point_2, int>> numbered;
+      numbered.reserve(points.size());
+      for (int i = 0; i < iCount; ++i) numbered.emplace_back(points[static_cast<std::size_t>(i)], i + 1);
+      CDT cdt;
+      cdt.insert(numbered.begin(), numbered.end());
+      std::vector<CDT::Vertex_handle> handles(static_cast<std::size_t>(iCount) + 1);
+      for (CDT::Vertex_handle vertex : cdt.finite_vertex_handles()) handles[static_cast<std::size_t>(vertex->info())] = vertex;
+      for (int i = 1; i <= iCount; ++i)
+        if (handles[static_cast<std::size_t>(i)] == CDT::Vertex_handle()) throw std::invalid_argument("repeated point");
+      for (int i = 1; i <= iCount; ++i)
+        cdt.insert_constraint(handles[static_cast<std::size_t>(i)], handles[static_cast<std::size_t>(i == iCount ? 1 : i + 1)]);
+      MarkInside(cdt);
+      // The triangles turn the way the outline turns.
+      bool clockwise = CGAL::orientation_2(points.begin(), points.end(), Kernel()) == CGAL::CLOCKWISE;
+      std::vector<int> vertices;
+      vertices.reserve(3 * static_cast<std::size_t>(iCount));
+      for (CDT::Face_handle face : cdt.finite_face_handles()) {
+        if (face->info() % 2 != 1) continue;
+        int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
+        if (clockwise) std::swap(b, c);
+        vertices.insert(vertices.end(), {a, b, c});
+      }
+      _kinds.push_back(Triangles);
+      _counts.push_back(static_cast<int>(vertices.size()));
+      _vertices = std::move(vertices);
+    } catch (const std::exception&) {
+      // Constraints that cross: the outline was not simple after all, and there is no triangulation.
+      _kinds.clear(), _counts.clear(), _vertices.clear();
+    }
+  }
+  VORSceneGraphFaults::_ReplacePolygonGroups(_pointCount, _kinds, _counts, _vertices);
+}
+
+void VOR2DPolygonGP::Get(int& oPointCount, int& oGroupCount, const int*& oKinds, const int*& oVertexCounts,
+                         const int*& oVertices) const {
+  oPointCount = _pointCount;
+  oGroupCount = static_cast<int>(_kinds.size());
+  oKinds = _kinds.data();
+  oVertexCounts = _counts.data();
+  oVertices = _vertices.data();
+}
+
+bool VOR2DPolygonGP::IsSimple(const float* iPoints, int iCount) {
+  if (!iPoints || iCount < 3 || !Finite(iPoints, iCount)) return false;
+  std::vector<Kernel::Point_2> points = ToPoints(iPoints, iCount);
+  try {
+    // Three or more points all on one line bound no surface.
+    if (CGAL::orientation_2(points.begin(), points.end(), Kernel()) == CGAL::COLLINEAR) return false;
+    return CGAL::is_simple_2(points.begin(), points.end(), Kernel());
+  } catch (const std::exception&) {
+    return false;
+  }
+}

@@ -1,0 +1,118 @@
+// The polygon primitive's triangulation: exact on simple polygons of any shape and size, nothing for others.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "VOR2DPolygonGP.h"
+#include "VORSceneGraphFaults.h"
+#include "VORTestPolygons.h"
+#include "VORTriangulationCheck.h"
+
+namespace {
+
+// The triangles of the primitive's groups, which must all be triangle lists.
+std::vector<int> Triangulate(const std::vector<float>& iPoints, int* oGroups = nullptr) {
+  int n = static_cast<int>(iPoints.size() / 2);
+  VOR2DPolygonGP* polygon = new VOR2DPolygonGP(iPoints.data(), n, 1);
+  int count = 0, groups = 0;
+  const int *kinds = nullptr, *counts = nullptr, *vertices = nullptr;
+  polygon->Get(count, groups, kinds, counts, vertices);
+  EXPECT_EQ(n, count);
+  std::vector<int> triangles;
+  for (int g = 0, at = 0; g < groups; at += counts[g], ++g) {
+    EXPECT_EQ(VOR2DPolygonGP::Triangles, kinds[g]);
+    triangles.insert(triangles.end(), vertices + at, vertices + at + counts[g]);
+  }
+  if (oGroups) *oGroups = groups;
+  polygon->Release();
+  return triangles;
+}
+
+std::vector<float> Reversed(std::vector<float> iPoints) {
+  std::vector<float> r;
+  for (std::size_t i = iPoints.size(); i >= 2; i -= 2) r.insert(r.end(), {iPoints[i - 2], iPoints[i - 1]});
+  return r;
+}
+
+struct ShapeCase {
+  const char* name;
+  std::vector<float> points;
+};
+
+class TriangulationTest : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TriangulationTest, ExactEitherWayRound) {
+  const std::vector<float>& points = GetParam().points;
+  ASSERT_TRUE(VOR2DPolygonGP::IsSimple(points.data(), static_cast<int>(points.size() / 2)));
+  EXPECT_EQ("", VORTriangulationCheck::Check(points, Triangulate(points)));
+  std::vector<float> reversed = Reversed(points);
+  EXPECT_EQ("", VORTriangulationCheck::Check(reversed, Triangulate(reversed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriangulationTest,
+    testing::Values(ShapeCase{"Triangle", {0, 0, 4, 0, 0, 3}},
+                    ShapeCase{"NonConvexFive", {0, 0, 10, 0, 10, 10, 5, 3, 0, 10}},
+                    // Points on the straight edges, and edges that keep the same direction.
+                    ShapeCase{"Collinear", {0, 0, 1, 0, 2, 0, 3, 0, 3, 1, 3, 2, 0, 2, 0, 1}},
+                    ShapeCase{"Convex1000", VORTestPolygons::Convex(1000)},
+                    ShapeCase{"Star1000", VORTestPolygons::Star(1000)},
+                    ShapeCase{"Comb1000", VORTestPolygons::Comb(1000)},
+                    ShapeCase{"Spiral1000", VORTestPolygons::Spiral(1000)},
+                    ShapeCase{"Spiral100000", VORTestPolygons::Spiral(100000)},
+                    ShapeCase{"Comb100000", VORTestPolygons::Comb(100000)}),
+    [](const testing::TestParamInfo<ShapeCase>& iInfo) { return std::string(iInfo.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  std::vector<float> points;
+};
+
+class RefusedPolygonTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedPolygonTest, NotSimpleGivesNoGroup) {
+  const std::vector<float>& points = GetParam().points;
+  EXPECT_FALSE(VOR2DPolygonGP::IsSimple(points.data(), static_cast<int>(points.size() / 2)));
+  int groups = -1;
+  EXPECT_TRUE(Triangulate(points, &groups).empty());
+  EXPECT_EQ(0, groups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, RefusedPolygonTest,
+    testing::Values(RefusedCase{"Bowtie", {0, 0, 1, 1, 1, 0, 0, 1}}, RefusedCase{"TwoPoints", {0, 0, 1, 1}},
+                    RefusedCase{"AllOnALine", {0, 0, 1, 0, 2, 0}},
+                    RefusedCase{"RepeatedPoint", {0, 0, 2, 0, 2, 2, 2, 0, 0, 2}},
+                    RefusedCase{"TouchingItself", {0, 0, 4, 0, 4, 4, 2, 0, 0, 4}},
+                    RefusedCase{"NaN", {0, 0, 1, 0, NAN, 1}}),
+    [](const testing::TestParamInfo<RefusedCase>& iInfo) { return std::string(iInfo.param.name); });
+
+TEST(PolygonPrimitive, WithoutTriangulationOrPointsItHoldsNoGroup) {
+  const float square[] = {0, 0, 1, 0, 1, 1, 0, 1};
+  for (auto [points, count, flag] : {std::tuple{square, 4, 0}, std::tuple{static_cast<const float*>(nullptr), 4, 1},
+                                     std::tuple{square, -3, 1}}) {
+    VOR2DPolygonGP* polygon = new VOR2DPolygonGP(points, count, flag);
+    int n = -1, groups = -1;
+    const int *kinds = nullptr, *counts = nullptr, *vertices = nullptr;
+    polygon->Get(n, groups, kinds, counts, vertices);
+    EXPECT_EQ(points && count > 0 ? count : 0, n);
+    EXPECT_EQ(0, groups);
+    polygon->Release();
+  }
+}
+
+TEST(PolygonPrimitive, ReplacedGroupsServeOnePrimitiveOnly) {
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(7, {VOR2DPolygonGP::Outline}, {3}, {1, 2, 3});
+  const float square[] = {0, 0, 1, 0, 1, 1, 0, 1};
+  for (int expected : {7, 4}) {
+    VOR2DPolygonGP* polygon = new VOR2DPolygonGP(square, 4, 1);
+    int n = 0, groups = 0;
+    const int *kinds = nullptr, *counts = nullptr, *vertices = nullptr;
+    polygon->Get(n, groups, kinds, counts, vertices);
+    EXPECT_EQ(expected, n);
+    polygon->Release();
+  }
+  VORSceneGraphFaults::Clear();
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The breakout prism: caps from the polygon primitive's groups on planes A and B, two side triangles per edge.
+#include "VOR2DPolygonGP.h"
+#include "VORIPolyMesh.h"
+#include "VORSceneGraphFaults.h"
+#include "VolumeTestSupport.h"
+
+namespace {
+
+class BreakoutPrismTest : public VolumeTest {
+ protected:
+  void SetUp() override {
+    VolumeTest::SetUp();
+    breakout = NewBreakout();
+    access = breakout;
+    ASSERT_TRUE(access);
+    access->SetPolygonDefPlane(VORMathPlane(VORMathPoint(0, 0, 10), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)));
+    SetProfile({0, 0, 2, 0, 2, 2, 0, 2});
+    access->SetDepthOffset(-5);
+  }
+  void TearDown() override {
+    access = nullptr;
+    breakout = nullptr;
+    VolumeTest::TearDown();
+  }
+  void SetProfile(const std::vector<double>& iUV) {
+    std::vector<VORMathPoint2D> points;
+    for (std::size_t i = 0; i + 1 < iUV.size(); i += 2) points.emplace_back(iUV[i], iUV[i + 1]);
+    VORListPtrVORMathPoint2D list;
+    for (VORMathPoint2D& point : points) list.Append(&point);
+    ASSERT_EQ(S_OK, access->SetPolygonDef(list));
+  }
+  VORIPolyMesh* Build(double iExtent = 0.0, const VORMathTransformation& iTransfo = VORMathTransformation()) {
+    return VORIMelVolumeResultBuilder_var(breakout)->BuildVolumeMesh(VORBaseUnknown_var(ResultOf(breakout)), 0.1,
+                                                                     iExtent, iTransfo);
+  }
+  static std::vector<int> Triangle(VORIPolyMesh* iMesh, int iTriangle) {
+    int a = 0, b = 0, c = 0;
+    iMesh->GetTriangle(iTriangle, a, b, c);
+    return {a, b, c};
+  }
+  static VORMathPoint Vertex(VORIPolyMesh* iMesh, int iVertex) {
+    VORMathPoint p;
+    iMesh->GetVertex(iVertex, p);
+    return p;
+  }
+  VORBaseUnknown_var breakout;
+  VORIMelBreakoutDescriptionAccess_var access;
+};
+
+TEST_F(BreakoutPrismTest, FourPointsGiveEightVerticesFourCapAndEightSideTriangles) {
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  EXPECT_EQ(8, mesh->GetVertexCount());
+  ASSERT_EQ(12, mesh->GetTriangleCount());
+  EXPECT_EQ(std::vector<int>({4, 8, 1}), Triangle(mesh, 11));
+  EXPECT_EQ(std::vector<int>({8, 5, 1}), Triangle(mesh, 12));
+  // Plane A is the profile plane, plane B the depth plane; the caps turn opposite ways.
+  EXPECT_EQ(10.0, Vertex(mesh, 1).z);
+  EXPECT_EQ(5.0, Vertex(mesh, 5).z);
+  EXPECT_EQ(2.0, Vertex(mesh, 7).x);
+  std::vector<int> a = Triangle(mesh, 1), b = Triangle(mesh, 2);
+  EXPECT_EQ(std::vector<int>({a[0] + 4, a[2] + 4, a[1] + 4}), b);
+  mesh->Release();
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
+TEST_F(BreakoutPrismTest, ExtentMovesPlaneAAlongTheNormalAndTheTransformationCarriesBoth) {
+  VORIPolyMesh* mesh = Build(3.0, VORMathTransformation::Translation({100, 0, 0}));
+  ASSERT_NE(nullptr, mesh);
+  EXPECT_EQ(13.0, Vertex(mesh, 1).z);
+  EXPECT_EQ(100.0, Vertex(mesh, 1).x);
+  EXPECT_EQ(5.0, Vertex(mesh, 5).z);
+  mesh->Release();
+}
+
+TEST_F(BreakoutPrismTest, AnOutlineGroupIsSkippedAndTheGroupsAfterItReadInPlace) {
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(4, {VOR2DPolygonGP::Outline, VOR2DPolygonGP::Triangles}, {4, 6},
+                                                {1, 2, 3, 4, 1, 2, 3, 1, 3, 4});
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  ASSERT_EQ(12, mesh->GetTriangleCount());
+  EXPECT_EQ(std::vector<int>({1, 2, 3}), Triangle(mesh, 1));
+  EXPECT_EQ(std::vector<int>({5, 7, 6}), Triangle(mesh, 2));
+  EXPECT_EQ(std::vector<int>({1, 3, 4}), Triangle(mesh, 3));
+  EXPECT_TRUE(log.Saw("Unexpected Type"));
+  mesh->Release();
+}
+
+struct GroupCase {
+  const char* name;
+  int kind;
+  std::vector<int> vertices;
+  std::vector<int> firstA, secondA;  // the plane-A triangles of the first two steps
+};
+
+class BreakoutGroupTest : public BreakoutPrismTest, public testing::WithParamInterface<GroupCase> {};
+
+TEST_P(BreakoutGroupTest, StripsAndFansGiveTheirTriangles) {
+  const GroupCase& c = GetParam();
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(4, {c.kind}, {static_cast<int>(c.vertices.size())}, c.vertices);
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  EXPECT_EQ(c.firstA, Triangle(mesh, 1));
+  EXPECT_EQ(c.secondA, Triangle(mesh, 3));
+  mesh->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, BreakoutGroupTest,
+                         testing::Values(GroupCase{"Strip", VOR2DPolygonGP::Strip, {2, 3, 1, 4}, {2, 3, 1}, {3, 4, 1}},
+                                         GroupCase{"IndexedFan", VOR2DPolygonGP::IndexedFan, {1, 2, 3, 4}, {1, 2, 3},
+                                                   {1, 3, 4}}),
+                         [](const testing::TestParamInfo<GroupCase>& iInfo) { return std::string(iInfo.param.name); });
+
+TEST_F(BreakoutPrismTest, FivePointNonConvexProfile) {
+  SetProfile({0, 0, 10, 0, 10, 10, 5, 3, 0, 10});
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  EXPECT_EQ(10, mesh->GetVertexCount());
+  EXPECT_EQ(16, mesh->GetTriangleCount());
+  mesh->Release();
+}
+
+TEST_F(BreakoutPrismTest, NoPrismWhenTheTriangulationDoesNotFitTheProfile) {
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(5, {VOR2DPolygonGP::Triangles}, {6}, {1, 2, 3, 1, 3, 4});
+  EXPECT_EQ(nullptr, Build());
+  // Vertex numbers outside the profile, and too few triangles, would leave a mesh that is no closed prism.
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(4, {VOR2DPolygonGP::Triangles}, {6}, {1, 2, 3, 1, 3, 9});
+  EXPECT_EQ(nullptr, Build());
+  VORSceneGraphFaults::ReplaceNextPolygonGroups(4, {VOR2DPolygonGP::Triangles}, {3}, {1, 2, 3});
+  EXPECT_EQ(nullptr, Build());
+  SetProfile({0, 0, 1, 1, 1, 0, 0, 1});  // crossing itself
+  EXPECT_EQ(nullptr, Build());
+  EXPECT_FALSE(log.Assertions().empty());
+}
+
+}  // namespace
