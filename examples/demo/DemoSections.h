@@ -12,3 +12,4 @@ void PrintBackgroundSection();
 void PrintObjectListSection();
 void PrintSectionProfileSection();
 void PrintFilterableStoreSection();
+void PrintVolumeSection();

@@ -53,5 +53,6 @@ int main() {
   PrintSectionProfileSection();
   PrintFramingSection();
   PrintGridSection();
+  PrintVolumeSection();
   return 0;
 }
