@@ -1,5 +1,6 @@
 #include "VORBRepShape.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -98,9 +99,21 @@ int VORBRepShape::Mesh(double iLinearDeflection, double iAngularDeflection, std:
                        std::vector<int>& oTriangles) const {
   if (!_data || !Positive(iLinearDeflection) || !Positive(iAngularDeflection)) return 1;
   try {
-    // The mesh is kept on the shape's faces; meshing again with other deflections replaces it.
-    BRepMesh_IncrementalMesh mesher(_data->shape, iLinearDeflection, Standard_False, iAngularDeflection,
-                                    Standard_False);
+    // Planes, cylinders and cones are straight along one direction: their boundary nodes alone keep within the
+    // sag, and inner nodes would cost time growing with the square of the boundary. A shape with any other face
+    // gets inner nodes everywhere.
+    bool straight = true;
+    for (TopExp_Explorer faces(_data->shape, TopAbs_FACE); faces.More() && straight; faces.Next()) {
+      GeomAbs_SurfaceType type = BRepAdaptor_Surface(TopoDS::Face(faces.Current())).GetType();
+      straight = type == GeomAbs_Plane || type == GeomAbs_Cylinder || type == GeomAbs_Cone;
+    }
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = iLinearDeflection;
+    parameters.Angle = iAngularDeflection;
+    // The mesher would keep a finer mesh already there: the old one goes, so that every sag gets its own.
+    parameters.CleanModel = Standard_True;
+    parameters.InternalVerticesMode = !straight;
+    BRepMesh_IncrementalMesh mesher(_data->shape, parameters);
     if (!mesher.IsDone()) return 2;
     int status = 0;
     for (TopExp_Explorer faces(_data->shape, TopAbs_FACE); faces.More(); faces.Next()) {
