@@ -3,13 +3,15 @@
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2_algorithms.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <cmath>
 #include <exception>
 #include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "VORSceneGraphFaults.h"
@@ -66,38 +68,57 @@ void MarkInside(CDT& ioCdt) {
   }
 }
 
+// The triangles (vertex numbers from 1, turning the way the outline turns) of a simple outline; none when it is
+// not simple. The triangulation itself tells: a repeated point merges with its twin, a vertex on another edge
+// splits that edge, crossing edges throw, and points all on one line leave no surface.
+std::vector<int> Triangulate(const std::vector<Kernel::Point_2>& iPoints) {
+  const std::size_t n = iPoints.size();
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  typedef CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::Pointer_property_map<Kernel::Point_2>::const_type> Sort;
+  CGAL::spatial_sort(order.begin(), order.end(), Sort(CGAL::make_property_map(iPoints)));
+  CDT cdt;
+  std::vector<CDT::Vertex_handle> handles(n);
+  CDT::Face_handle hint;
+  for (std::size_t i : order) {
+    std::size_t before = cdt.number_of_vertices();
+    CDT::Vertex_handle vertex = cdt.insert(iPoints[i], hint);
+    if (cdt.number_of_vertices() == before) return {};
+    vertex->info() = static_cast<int>(i) + 1;
+    handles[i] = vertex;
+    hint = vertex->face();
+  }
+  if (cdt.dimension() != 2) return {};
+  for (std::size_t i = 0; i < n; ++i) cdt.insert_constraint(handles[i], handles[i + 1 == n ? 0 : i + 1]);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!cdt.is_edge(handles[i], handles[i + 1 == n ? 0 : i + 1])) return {};
+  MarkInside(cdt);
+  bool clockwise = CGAL::orientation_2(iPoints.begin(), iPoints.end(), Kernel()) == CGAL::CLOCKWISE;
+  std::vector<int> vertices;
+  vertices.reserve(3 * (n - 2));
+  for (CDT::Face_handle face : cdt.finite_face_handles()) {
+    if (face->info() % 2 != 1) continue;
+    int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
+    if (clockwise) std::swap(b, c);
+    vertices.insert(vertices.end(), {a, b, c});
+  }
+  // A simple outline of n points has n - 2 triangles.
+  if (vertices.size() != 3 * (n - 2)) vertices.clear();
+  return vertices;
+}
+
 }  // namespace
 
 VOR2DPolygonGP::VOR2DPolygonGP(const float* iPoints, int iCount, int iTriangulate) {
   _pointCount = iPoints && iCount > 0 ? iCount : 0;
-  if (iTriangulate == 1 && IsSimple(iPoints, iCount)) {
+  if (iTriangulate == 1 && iPoints && iCount >= 3 && Finite(iPoints, iCount)) {
     try {
-      std::vector<Kernel::Point_2> points = ToPoints(iPoints, iCount);
-      std::vector<std::pair<Kernel::Point_2, int>> numbered;
-      numbered.reserve(points.size());
-      for (int i = 0; i < iCount; ++i) numbered.emplace_back(points[static_cast<std::size_t>(i)], i + 1);
-      CDT cdt;
-      cdt.insert(numbered.begin(), numbered.end());
-      std::vector<CDT::Vertex_handle> handles(static_cast<std::size_t>(iCount) + 1);
-      for (CDT::Vertex_handle vertex : cdt.finite_vertex_handles()) handles[static_cast<std::size_t>(vertex->info())] = vertex;
-      for (int i = 1; i <= iCount; ++i)
-        if (handles[static_cast<std::size_t>(i)] == CDT::Vertex_handle()) throw std::invalid_argument("repeated point");
-      for (int i = 1; i <= iCount; ++i)
-        cdt.insert_constraint(handles[static_cast<std::size_t>(i)], handles[static_cast<std::size_t>(i == iCount ? 1 : i + 1)]);
-      MarkInside(cdt);
-      // The triangles turn the way the outline turns.
-      bool clockwise = CGAL::orientation_2(points.begin(), points.end(), Kernel()) == CGAL::CLOCKWISE;
-      std::vector<int> vertices;
-      vertices.reserve(3 * static_cast<std::size_t>(iCount));
-      for (CDT::Face_handle face : cdt.finite_face_handles()) {
-        if (face->info() % 2 != 1) continue;
-        int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
-        if (clockwise) std::swap(b, c);
-        vertices.insert(vertices.end(), {a, b, c});
+      std::vector<int> vertices = Triangulate(ToPoints(iPoints, iCount));
+      if (!vertices.empty()) {
+        _kinds.push_back(Triangles);
+        _counts.push_back(static_cast<int>(vertices.size()));
+        _vertices = std::move(vertices);
       }
-      _kinds.push_back(Triangles);
-      _counts.push_back(static_cast<int>(vertices.size()));
-      _vertices = std::move(vertices);
     } catch (const std::exception&) {
       // Constraints that cross: the outline was not simple after all, and there is no triangulation.
       _kinds.clear(), _counts.clear(), _vertices.clear();

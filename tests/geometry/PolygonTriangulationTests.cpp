@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"AllOnALine", {0, 0, 1, 0, 2, 0}},
                     RefusedCase{"RepeatedPoint", {0, 0, 2, 0, 2, 2, 2, 0, 0, 2}},
                     RefusedCase{"TouchingItself", {0, 0, 4, 0, 4, 4, 2, 0, 0, 4}},
+                    // An edge turning back along the one before it.
+                    RefusedCase{"Spike", {0, 0, 4, 0, 2, 0, 2, 2}},
                     RefusedCase{"NaN", {0, 0, 1, 0, NAN, 1}}),
     [](const testing::TestParamInfo<RefusedCase>& iInfo) { return std::string(iInfo.param.name); });
 
