@@ -32,6 +32,20 @@ int WriteIndex(bool iList, int iPosition, std::size_t iSize) {
   return iPosition >= 1 && static_cast<std::size_t>(iPosition) <= iSize + 1 ? iPosition - 1 : -1;
 }
 
+// Unsets a link value: the single value (position 0 or 1) or the list entry at the position (from 1).
+template <class Entries>
+HRESULT UnsetEntry(Entries& ioEntries, bool iList, int iPosition) {
+  if (!iList) {
+    if (iPosition != 0 && iPosition != 1) return E_FAIL;
+    ioEntries.clear();
+    return S_OK;
+  }
+  int index = ReadIndex(true, iPosition, ioEntries.size());
+  if (index < 0) return E_FAIL;
+  ioEntries.erase(ioEntries.begin() + index);
+  return S_OK;
+}
+
 VORSpecObjectImpl* Target(const VORBaseUnknown_var& iHandle) {
   return static_cast<VORSpecObjectImpl*>(iHandle._raw());
 }
@@ -492,15 +506,7 @@ HRESULT VORSpecObjectImpl::_UnsetLinkObject(VORISpecAttrKey* iKey, int iPosition
   int slot = _Checked(iKey, tk_link, Access::Write);
   if (slot < 0) return E_FAIL;
   VORSpecHandles& entries = std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]);
-  if (!_IsList(slot)) {
-    if (iPosition != 0 && iPosition != 1) return E_FAIL;
-    entries.clear();
-    return S_OK;
-  }
-  int index = ReadIndex(true, iPosition, entries.size());
-  if (index < 0) return E_FAIL;
-  entries.erase(entries.begin() + index);
-  return S_OK;
+  return UnsetEntry(entries, _IsList(slot), iPosition);
 }
 
 int VORSpecObjectImpl::HasLink(VORISpecAttrKey* iKey, int iPosition) {
@@ -517,15 +523,7 @@ HRESULT VORSpecObjectImpl::UnsetExternalLink(VORISpecAttrKey* iKey, int iPositio
   int slot = _Checked(iKey, tk_external, Access::Write);
   if (slot < 0) return E_FAIL;
   VORSpecWeakLinks& entries = std::get<VORSpecWeakLinks>(_values[static_cast<std::size_t>(slot)]);
-  if (!_IsList(slot)) {
-    if (iPosition != 0 && iPosition != 1) return E_FAIL;
-    entries.clear();
-    return S_OK;
-  }
-  int index = ReadIndex(true, iPosition, entries.size());
-  if (index < 0) return E_FAIL;
-  entries.erase(entries.begin() + index);
-  return S_OK;
+  return UnsetEntry(entries, _IsList(slot), iPosition);
 }
 
 // ---- Back-references ---------------------------------------------------------------------------------------

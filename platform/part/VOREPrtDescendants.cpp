@@ -5,16 +5,14 @@
 #include "VORIContainer.h"
 #include "VORISpecObject.h"
 #include "VORMetaClass.h"
+#include "VORPrtTree.h"
 
 VOR_IMPLEMENT_CLASS(VOREPrtDescendants, CodeExtension, VORIDescendants, "MechanicalPart", "MechanicalTool",
                     "GSMTool", "HybridBody")
 VOR_REGISTER_BOA(0407, VORIDescendants, VOREPrtDescendants)
 
 namespace {
-struct Node {
-  VORBaseUnknown_var feature;
-  VORBaseUnknown_var father;
-};
+using Node = VORPrtTree::Node;
 
 void Collect(const std::vector<Node>& iNodes, VORBaseUnknown* iFather, const IID& iIID,
              VORListValVORBaseUnknown_var& oChildren) {
@@ -35,20 +33,8 @@ HRESULT VOREPrtDescendants::GetDirectChildren(const char* iInterfaceName, VORLis
   if (!itf) return E_INVALIDARG;
   VORISpecObject_var self(GetImpl());
   if (!self) return E_FAIL;
-  VORIContainer_var container;
-  container.Attach(self->GetFeatContainer());
-  if (!container) return E_FAIL;
-  VORListValVORBaseUnknown_var features;
-  if (FAILED(container->ListFeatures(features))) return E_FAIL;
   std::vector<Node> nodes;
-  for (int i = 1; i <= features.Size(); ++i) {
-    VORISpecObject_var feature(features[i]);
-    if (!feature) continue;
-    Node node;
-    node.feature = features[i];
-    node.father.Attach(feature->GetFather());
-    nodes.push_back(node);
-  }
+  if (FAILED(VORPrtTree::ReadNodes(self, nodes))) return E_FAIL;
   Collect(nodes, GetImpl(), itf->Id(), oChildren);
   return S_OK;
 }

@@ -7,10 +7,7 @@
 #include "VORMelAttrAccessToolbox.h"
 
 namespace {
-struct Node {
-  VORBaseUnknown_var feature;
-  VORBaseUnknown_var father;
-};
+using Node = VORPrtTree::Node;
 
 void Collect(const std::vector<Node>& iNodes, const VORBaseUnknown* iFather, VORListValVORBaseUnknown_var& oList,
              int iDepth) {
@@ -28,21 +25,27 @@ HRESULT VORPrtTree::ListDescendants(VORBaseUnknown* iFeature, VORListValVORBaseU
   oDescendants.RemoveAll();
   VORISpecObject_var self(iFeature);
   if (!self) return E_INVALIDARG;
+  std::vector<Node> nodes;
+  if (FAILED(ReadNodes(self, nodes))) return E_FAIL;
+  Collect(nodes, iFeature, oDescendants, 0);
+  return S_OK;
+}
+
+HRESULT VORPrtTree::ReadNodes(const VORISpecObject_var& iFeature, std::vector<Node>& oNodes) {
+  oNodes.clear();
   VORIContainer_var container;
-  container.Attach(self->GetFeatContainer());
+  if (iFeature) container.Attach(iFeature->GetFeatContainer());
   if (!container) return E_FAIL;
   VORListValVORBaseUnknown_var features;
   if (FAILED(container->ListFeatures(features))) return E_FAIL;
-  std::vector<Node> nodes;
   for (int i = 1; i <= features.Size(); ++i) {
     VORISpecObject_var feature(features[i]);
     if (!feature) continue;
     Node node;
     node.feature = features[i];
     node.father.Attach(feature->GetFather());
-    nodes.push_back(node);
+    oNodes.push_back(node);
   }
-  Collect(nodes, iFeature, oDescendants, 0);
   return S_OK;
 }
 

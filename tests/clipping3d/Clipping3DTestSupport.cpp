@@ -12,25 +12,15 @@ VOR_IMPLEMENT_CLASS(VORTestBox3DClipping, CodeExtension, VORIMel3DBoxClipping, "
 VOR_IMPLEMENT_CLASS(VORTestCuttingPlane, DataExtension, VORIMelCuttingPlane, "Box3DViewPlx")
 VOR_IMPLEMENT_CLASS(VORTestClipTolerances, CodeExtension, VORIMelTolerancesManager, "UncutBox3DHostPlx",
                     "Test3DClipping")
-VOR_IMPLEMENT_CLASS(VORTest3DClipping, DataExtension, VORIMel3DClipping, "Test3DClipping", "Untolerated3DClipping")
-VOR_IMPLEMENT_CLASS(VORTestBreakoutManager, CodeExtension, VORIMelBreakoutClippingManager, "Test3DClipping",
-                    "BreakoutsOnly3DClipping")
 VOR_IMPLEMENT_CLASS(VORTestSpaceObject, Implementation, VORIMel3DSpaceClipping)
 
 VOR_REGISTER_BOA(0001, VORIMel3DBoxClipping, VORTestBox3DClipping)
 VOR_REGISTER_BOA(0002, VORIMelCuttingPlane, VORTestCuttingPlane)
 VOR_REGISTER_BOA(0003, VORIMelTolerancesManager, VORTestClipTolerances)
-VOR_REGISTER_BOA(0004, VORIMel3DClipping, VORTest3DClipping)
-VOR_REGISTER_BOA(0005, VORIMelBreakoutClippingManager, VORTestBreakoutManager)
 
 VORTestCuttingPlane* VORTestCuttingPlane::Of(const VORBaseUnknown_var& iHost) {
   VORIMelCuttingPlane_var cutting(iHost._raw());
   return static_cast<VORTestCuttingPlane*>(cutting._raw());
-}
-
-VORTest3DClipping* VORTest3DClipping::Of(const VORBaseUnknown_var& iClipping) {
-  VORIMel3DClipping_var clipping(iClipping._raw());
-  return static_cast<VORTest3DClipping*>(clipping._raw());
 }
 
 VORIMel3DSpaceClipping_var VORTestSpaceObject::Create(VORBaseUnknown* iBody, int iTemporary, HRESULT iResult) {

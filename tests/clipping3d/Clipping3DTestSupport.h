@@ -1,5 +1,5 @@
 // What the 3D clipping tests share: host views with a box clipping and a cutting plane of the test's choice,
-// a 3D clipping double that records its activation switches, and a space object over a body of a test factory.
+// the shared 3D clipping and breakout manager doubles, and a space object over a body of a test factory.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "VORGeoFactory.h"
 #include "VORHostDocument.h"
 #include "VORIMel3DBoxClipping.h"
-#include "VORIMel3DClipping.h"
 #include "VORIMel3DSpaceClipping.h"
-#include "VORIMelBreakoutClippingManager.h"
 #include "VORIMelCuttingPlane.h"
 #include "VORIMelTolerancesManager.h"
 #include "VORLogCapture.h"
+#include "VORTest3DClipping.h"
+#include "VORTestBreakoutManager.h"
 
 constexpr const char* kTest3DCatalog = "Clipping3DTests.feat";
 // A host view (the sample host's clipping and tolerances) with a box clipping and a cutting plane.
@@ -66,58 +66,6 @@ class VORTestClipTolerances : public VORIMelTolerancesManager {
   double GetTolerance(MelToleranceType iType) override { return iType == MelTolAngle ? 1e-6 : kLength; }
 };
 
-// A 3D clipping that records each activation switch; it refuses activation while a breakout is active.
-class VORTest3DClipping : public VORIMel3DClipping {
-  VOR_DECLARE_CLASS(VORTest3DClipping)
- public:
-  static VORTest3DClipping* Of(const VORBaseUnknown_var& iClipping);
-  HRESULT SetActivation(bool iActive) override {
-    if (iActive && breakoutActive) return E_FAIL;
-    if (refusals > 0 && ++calls == refuseCall) {
-      --refusals;
-      refuseCall += 1;
-      return E_UNEXPECTED;
-    }
-    if (iActive != active) switches.push_back(iActive);
-    active = iActive;
-    return S_OK;
-  }
-  bool GetActivation() override { return active; }
-  HRESULT SetClipINorOUT(bool) override { return S_OK; }
-  bool GetClipINorOUT() override { return false; }
-  HRESULT SetSAG3D(double) override { return S_OK; }
-  double GetSAG3D() override { return 0.1; }
-  HRESULT CheckSpaceObjectLinkBeforeStore(const VORBaseUnknown_var&) override { return S_OK; }
-  HRESULT CheckSpaceObjectLinkWhenStored(const VORBaseUnknown_var&) override { return S_OK; }
-  HRESULT AddSpaceObjectLink(const VORBaseUnknown_var&, int& oIndex) override {
-    oIndex = 0;
-    return E_FAIL;
-  }
-  int GetSpaceObjectLinkCount() override { return 0; }
-  HRESULT GetSpaceObjectLink(int, VORBaseUnknown_var&) override { return E_FAIL; }
-  HRESULT GetSpaceObjectLinkStatus(int) override { return E_FAIL; }
-  HRESULT RemoveSpaceObjectLink(int) override { return E_FAIL; }
-  HRESULT RemoveAllSpaceObjectLink() override { return S_OK; }
-
-  bool active = false;
-  bool breakoutActive = false;
-  // The call (1-based) from which `refusals` calls in a row are refused.
-  int refuseCall = 0, refusals = 0, calls = 0;
-  std::vector<bool> switches;
-};
-
-class VORTestBreakoutManager : public VORIMelBreakoutClippingManager {
-  VOR_DECLARE_CLASS(VORTestBreakoutManager)
- public:
-  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane&, const VORListPtrVORMathPoint2D&) override {
-    return nullptr;
-  }
-  HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
-  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
-  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return S_OK; }
-  bool IsBreakoutAllowed() override { return true; }
-};
-
 // A space object handing out a body; it can fail, hand out nothing or mark the body as made for the call.
 class VORTestSpaceObject : public VORIMel3DSpaceClipping {
   VOR_DECLARE_CLASS(VORTestSpaceObject)
@@ -131,6 +79,20 @@ class VORTestSpaceObject : public VORIMel3DSpaceClipping {
   VORBaseUnknown_var body;
   int temporary = 0;
   HRESULT result = S_OK;
+};
+
+// The space clipping facet of a product reference (its principal) whose shape serves as a clipping volume.
+class VORTestSpaceFacet : public VORIMel3DSpaceClipping {
+ public:
+  VORTestSpaceFacet(VORBaseUnknown* iOwner, VORBaseUnknown* iBody) : _body(iBody) { _VORSetPrincipal(iOwner); }
+  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
+    oBody = _body;
+    oTemporary = 0;
+    return S_OK;
+  }
+
+ private:
+  VORBaseUnknown_var _body;
 };
 
 // A document with test hosts, and a geometric factory for bodies.

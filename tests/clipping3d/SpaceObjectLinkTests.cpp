@@ -11,23 +11,10 @@
 namespace {
 
 // A product reference whose shape can serve as a clipping volume: it answers the space clipping interface.
-class __VORSpaceFacet : public VORIMel3DSpaceClipping {
- public:
-  __VORSpaceFacet(VORBaseUnknown* iOwner, VORBaseUnknown* iBody) : _body(iBody) { _VORSetPrincipal(iOwner); }
-  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
-    oBody = _body;
-    oTemporary = 0;
-    return S_OK;
-  }
-
- private:
-  VORBaseUnknown_var _body;
-};
-
 class __VORSpaceReference : public VORPLMProductReference {
  public:
   __VORSpaceReference(const char* iName, VORBaseUnknown* iBody) : VORPLMProductReference(iName) {
-    _facet = new __VORSpaceFacet(this, iBody);
+    _facet = new VORTestSpaceFacet(this, iBody);
   }
   ~__VORSpaceReference() override { delete _facet; }
   HRESULT QueryInterface(const IID& iIID, void** oPPV) override {
@@ -40,7 +27,7 @@ class __VORSpaceReference : public VORPLMProductReference {
   }
 
  private:
-  __VORSpaceFacet* _facet = nullptr;
+  VORTestSpaceFacet* _facet = nullptr;
 };
 
 }  // namespace

@@ -59,19 +59,6 @@ VOR_IMPLEMENT_CLASS(VORTestOfferedClipping, Implementation, VORIMel3DClipping)
 namespace {
 
 // A product reference that is a space object through the feature it names.
-class __VORPickFacet : public VORIMel3DSpaceClipping {
- public:
-  __VORPickFacet(VORBaseUnknown* iOwner, VORBaseUnknown* iBody) : _body(iBody) { _VORSetPrincipal(iOwner); }
-  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
-    oBody = _body;
-    oTemporary = 0;
-    return S_OK;
-  }
-
- private:
-  VORBaseUnknown_var _body;
-};
-
 class __VORPickAddOn : public VORIMel3DSpaceClippingAddOn {
  public:
   __VORPickAddOn(VORBaseUnknown* iOwner, VORBaseUnknown* iFeature) : _feature(iFeature) {
@@ -89,7 +76,7 @@ class __VORPickAddOn : public VORIMel3DSpaceClippingAddOn {
 class __VORPickReference : public VORPLMProductReference {
  public:
   __VORPickReference(VORBaseUnknown* iBody, VORBaseUnknown* iFeature) : VORPLMProductReference("A") {
-    _facet = new __VORPickFacet(this, iBody);
+    _facet = new VORTestSpaceFacet(this, iBody);
     _addOn = new __VORPickAddOn(this, iFeature);
   }
   ~__VORPickReference() override {

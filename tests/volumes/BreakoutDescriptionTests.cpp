@@ -128,7 +128,7 @@ TEST_F(BreakoutDescriptionTest, ActivationIsRefusedWhileTheClippingIsActiveAndNo
   EXPECT_TRUE(ResultOf(breakout)->HasResult());
 
   VORBaseUnknown_var other = NewBreakout();
-  VORTestVolumeClipping::Of(clipping)->active = true;
+  VORTest3DClipping::Of(clipping)->active = true;
   EXPECT_EQ(S_FALSE, VORIMelBreakoutDescriptionAccess_var(other)->SetActive(true));
   bool active = true;
   VORIMelBreakoutDescriptionAccess_var(other)->GetActive(active);

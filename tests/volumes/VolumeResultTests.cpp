@@ -67,7 +67,7 @@ TEST_F(VolumeResultTest, TwoTrianglesStoreFifteenValuesAndSixIndexes) {
 }
 
 TEST_F(VolumeResultTest, SagIsTheClippingSagOverTheViewScale) {
-  VORTestVolumeClipping::Of(view)->sag = 0.5;
+  VORTest3DClipping::Of(view)->sag = 0.5;
   static_cast<VORTestViewPositioning*>(VORIDftViewPositioning_var(view)._raw())->scale = 2.0;
   ASSERT_EQ(S_OK, Compute());
   EXPECT_DOUBLE_EQ(0.25, builder->lastSag);
@@ -125,7 +125,7 @@ class VolumeScaleTest : public VolumeResultTest, public testing::WithParamInterf
 
 TEST_P(VolumeScaleTest, ScaleAndSagMustBeFiniteAndAboveZero) {
   static_cast<VORTestViewPositioning*>(VORIDftViewPositioning_var(view)._raw())->scale = GetParam().scale;
-  VORTestVolumeClipping::Of(view)->sag = GetParam().sag;
+  VORTest3DClipping::Of(view)->sag = GetParam().sag;
   EXPECT_EQ(E_UNEXPECTED, Compute());
   EXPECT_EQ(0, builder->builds);
   EXPECT_FALSE(volume->HasResult());

@@ -11,20 +11,12 @@
 VOR_DEFINE_MODULE()
 
 VOR_IMPLEMENT_CLASS(VORTestViewPositioning, DataExtension, VORIDftViewPositioning, "VolumeTestView")
-VOR_IMPLEMENT_CLASS(VORTestVolumeClipping, DataExtension, VORIMel3DClipping, "VolumeTestView", "VolumeTestClipping")
 VOR_IMPLEMENT_CLASS(VORTestBreakoutListener, DataExtension, VORIMelBreakoutModificationSender, "VolumeTestView")
-VOR_IMPLEMENT_CLASS(VORTestBreakoutHolder, CodeExtension, VORIMelBreakoutClippingManager, "VolumeTestClipping")
 VOR_IMPLEMENT_CLASS(VORTestMeshBuilder, DataExtension, VORIMelVolumeResultBuilder, "VolumeTestDescription")
 
 VOR_REGISTER_BOA(0001, VORIDftViewPositioning, VORTestViewPositioning)
-VOR_REGISTER_BOA(0002, VORIMel3DClipping, VORTestVolumeClipping)
 VOR_REGISTER_BOA(0003, VORIMelBreakoutModificationSender, VORTestBreakoutListener)
-VOR_REGISTER_BOA(0004, VORIMelBreakoutClippingManager, VORTestBreakoutHolder)
 VOR_REGISTER_BOA(0005, VORIMelVolumeResultBuilder, VORTestMeshBuilder)
-
-VORTestVolumeClipping* VORTestVolumeClipping::Of(const VORBaseUnknown_var& iFeature) {
-  return static_cast<VORTestVolumeClipping*>(VORIMel3DClipping_var(iFeature)._raw());
-}
 
 VORTestBreakoutListener* VORTestBreakoutListener::Of(const VORBaseUnknown_var& iView) {
   return static_cast<VORTestBreakoutListener*>(VORIMelBreakoutModificationSender_var(iView)._raw());

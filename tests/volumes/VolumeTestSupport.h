@@ -8,14 +8,14 @@
 
 #include "VORHostDocument.h"
 #include "VORIDftViewPositioning.h"
-#include "VORIMel3DClipping.h"
 #include "VORIMel3DClippingVolumeResult.h"
-#include "VORIMelBreakoutClippingManager.h"
 #include "VORIMelBreakoutDescription.h"
 #include "VORIMelBreakoutDescriptionAccess.h"
 #include "VORIMelBreakoutModificationSender.h"
 #include "VORIMelVolumeResultBuilder.h"
 #include "VORLogCapture.h"
+#include "VORTest3DClipping.h"
+#include "VORTestBreakoutManager.h"
 
 constexpr const char* kVolumeCatalog = "VolumeTests.feat";
 
@@ -28,38 +28,6 @@ class VORTestViewPositioning : public VORIDftViewPositioning {
   double scale = 1.0;
 };
 
-// The 3D clipping of the view and of the clipping feature: activation and sag.
-class VORTestVolumeClipping : public VORIMel3DClipping {
-  VOR_DECLARE_CLASS(VORTestVolumeClipping)
- public:
-  static VORTestVolumeClipping* Of(const VORBaseUnknown_var& iFeature);
-  HRESULT SetActivation(bool iActive) override {
-    active = iActive;
-    return S_OK;
-  }
-  bool GetActivation() override { return active; }
-  HRESULT SetClipINorOUT(bool) override { return S_OK; }
-  bool GetClipINorOUT() override { return false; }
-  HRESULT SetSAG3D(double iSag) override {
-    sag = iSag;
-    return S_OK;
-  }
-  double GetSAG3D() override { return sag; }
-  HRESULT CheckSpaceObjectLinkBeforeStore(const VORBaseUnknown_var&) override { return S_OK; }
-  HRESULT CheckSpaceObjectLinkWhenStored(const VORBaseUnknown_var&) override { return S_OK; }
-  HRESULT AddSpaceObjectLink(const VORBaseUnknown_var&, int& oIndex) override {
-    oIndex = 0;
-    return E_NOTIMPL;
-  }
-  int GetSpaceObjectLinkCount() override { return 0; }
-  HRESULT GetSpaceObjectLink(int, VORBaseUnknown_var&) override { return E_NOTIMPL; }
-  HRESULT GetSpaceObjectLinkStatus(int) override { return E_NOTIMPL; }
-  HRESULT RemoveSpaceObjectLink(int) override { return E_NOTIMPL; }
-  HRESULT RemoveAllSpaceObjectLink() override { return S_OK; }
-  bool active = false;
-  double sag = 0.1;
-};
-
 // Counts the breakout notices that reach the view.
 class VORTestBreakoutListener : public VORIMelBreakoutModificationSender {
   VOR_DECLARE_CLASS(VORTestBreakoutListener)
@@ -70,18 +38,6 @@ class VORTestBreakoutListener : public VORIMelBreakoutModificationSender {
     return S_OK;
   }
   int notices = 0;
-};
-
-class VORTestBreakoutHolder : public VORIMelBreakoutClippingManager {
-  VOR_DECLARE_CLASS(VORTestBreakoutHolder)
- public:
-  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane&, const VORListPtrVORMathPoint2D&) override {
-    return nullptr;
-  }
-  HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_NOTIMPL; }
-  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_NOTIMPL; }
-  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return S_OK; }
-  bool IsBreakoutAllowed() override { return true; }
 };
 
 // Hands out a new mesh of the vertices and triangles given (null when told to).
