@@ -1,7 +1,7 @@
 // Fills a view's 3D clipping (its feature, box description and volume list) with arbitrary sizes, members and
 // values, or leaves attributes unreadable, then calls every reader, the checks, the box clipping filter and the
 // redisplay. Nothing may crash, read outside a list, leave an object alive or put a plane that is not a number
-// into a filter.
+// into a filter. One document serves the whole run; each input's features are deleted.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,8 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VORHost3DClippingView.h"
+#include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostClippingView.h"
 #include "VORHostDocument.h"
 #include "VORIMel3DBoxClippingPrivate.h"
@@ -42,6 +44,8 @@ class FuzzSpaceObject : public VORIMel3DSpaceClipping {
 VOR_IMPLEMENT_CLASS(FuzzSpaceObject, Implementation, VORIMel3DSpaceClipping)
 
 namespace {
+VORHostDocument* document = nullptr;
+
 // Takes values from the front of the input; an exhausted input gives zeros.
 class Input {
  public:
@@ -76,9 +80,9 @@ struct Designated {
   std::vector<VORBaseUnknown_var> objects;
 };
 
-VORBaseUnknown_var NewFeature(VORHostDocument& ioDocument, const char* iType) {
+VORBaseUnknown_var NewFeature(const char* iType) {
   VORBaseUnknown_var feature;
-  VOROsmSUHandler(iType, "", "Mel3DInfrastructure.feat").Instanciate(feature, ioDocument.Container(), "");
+  VOROsmSUHandler(iType, "", "Mel3DInfrastructure.feat").Instanciate(feature, document->Container(), "");
   return feature;
 }
 
@@ -107,13 +111,13 @@ PLMIOmbVirtualObjectDescriptor_var NewLink(Input& ioInput, VORGeoFactory* iFacto
 const char* const kFeatureAttributes[] = {"IsActiv", "IsBreakOut", "Sag3D", "IndexBoxActiv", "BoxDescriptionList",
                                           "VolumeDescriptionList"};
 
-void Fill(Input& ioInput, VORHostDocument& ioDocument, VORGeoFactory* iFactory, const VORBaseUnknown_var& iFeature,
+void Fill(Input& ioInput, VORGeoFactory* iFactory, const VORBaseUnknown_var& iFeature,
           Designated& ioKept) {
   if (ioInput.Bool()) VORMelAttrAccessToolbox::SetDouble(iFeature, "Sag3D", ioInput.Double());
   if (ioInput.Bool()) VORMelAttrAccessToolbox::SetInteger(iFeature, "IndexBoxActiv", ioInput.Integer());
   if (ioInput.Bool()) VORMelAttrAccessToolbox::SetBoolean(iFeature, "IsActiv", ioInput.Bool());
   for (int m = ioInput.Count(3); m > 0; --m) {
-    VORBaseUnknown_var member = NewFeature(ioDocument, ioInput.Byte() % 4 ? "BoxObjectDescription" : "VolumeResult");
+    VORBaseUnknown_var member = NewFeature(ioInput.Byte() % 4 ? "BoxObjectDescription" : "VolumeResult");
     if (ioInput.Bool()) {
       for (int v = ioInput.Count(14); v > 0; --v)
         VORMelAttrAccessToolbox::SetDouble(member, "BoxDescription", ioInput.Double(), 0);
@@ -125,7 +129,7 @@ void Fill(Input& ioInput, VORHostDocument& ioDocument, VORGeoFactory* iFactory, 
     static const char* const kTypes[] = {"SpaceObjectDescription", "SpaceObjectDescription", "BreakOutDescription",
                                          "BoxObjectDescription", "VolumeResult"};
     const char* type = kTypes[ioInput.Byte() % 5];
-    VORBaseUnknown_var member = NewFeature(ioDocument, type);
+    VORBaseUnknown_var member = NewFeature(type);
     VORIMel3DClippingSpaceObjectDescription_var space(member);
     if (space && ioInput.Bool()) space->SetVolumeDescription(VORBaseUnknown_var(NewLink(ioInput, iFactory, ioKept)));
     VORMelAttrAccessToolbox::SetSpecObject(iFeature, "VolumeDescriptionList", member);
@@ -178,24 +182,31 @@ void ReadEverything(Input& ioInput, VORHost3DClippingView* iHost, VORIMel3DClipp
   VORMel3DClippingToolbox::RefreshVisu(VORIMel3DClipping_var(iHost->GetImpl()));
 }
 
-bool Setup() {
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
   VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
   VORSetDevelopmentStage(0);
   VORSpecCatalog::Load("LayoutViews.feat");
-  return true;
+  document = new VORHostDocument("Fuzz");
+  // What the document makes on first use is made here, once.
+  LLVMFuzzerTestOneInput(nullptr, 0);
+  return 0;
 }
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
-  static bool ready = Setup();
-  (void)ready;
   Input input(iData, iSize);
+  // The factory keeps every body it made until it goes: one per input.
   VORGeoFactory* factory = VORGeoFactory::Create();
   {
-    VORHostDocument document("Fuzz");
+    // What the links designate outlives the features deleted at the end of the input.
     Designated kept;
+    VORFuzzFeatureScope scope(document->Container());
     VORBaseUnknown_var view;
-    if (FAILED(VORHostClippingView::CreateView(document.Container(), "View", view))) std::abort();
+    if (FAILED(VORHostClippingView::CreateView(document->Container(), "View", view))) std::abort();
     VORIMel3DClipping_var clipping(view);
     VORHost3DClippingView* host = VORHost3DClippingView::Of(view);
     if (!clipping || !host) std::abort();
@@ -203,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
     VORBaseUnknown_var feature;
     VORMelAttrAccessToolbox::GetSpecObject(view, "Clipping3D", feature);
     if (!feature) std::abort();
-    Fill(input, document, factory, feature, kept);
+    Fill(input, factory, feature, kept);
     ReadEverything(input, host, clipping, factory, kept);
     // Changes on top of what was read, then everything again.
     int index = 0;

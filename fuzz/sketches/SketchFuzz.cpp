@@ -1,7 +1,8 @@
 // Builds a sketch from arbitrary bytes (an axis, then lines, circles, polylines, points, imported curves and
 // corrupted coordinate lists, on a small grid so that ends meet, with now and then a value that is not a number),
 // then runs the clip-profile, section-profile, placement and check services on it. Nothing may crash, read outside
-// a list, leave an object alive, or hand out a plane, point or direction that is not a number.
+// a list, leave an object alive, or hand out a plane, point or direction that is not a number. One document
+// serves the whole run; each input's sketch is deleted.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "VORFuzzFeatureScope.h"
+#include "VORFuzzQuarantine.h"
 #include "VORHostSketchDocument.h"
 #include "VORISketch.h"
 #include "VORISpecObject.h"
@@ -19,6 +22,8 @@
 #include "VORSysLog.h"
 
 namespace {
+VORHostSketchDocument* document = nullptr;
+
 // Reads the input byte by byte; past its end every byte is 0.
 class SketchBytes {
  public:
@@ -137,25 +142,32 @@ void RunServices(SketchBytes& ioBytes, const VORISpecObject_var& iSketch) {
   VORPlxClippingToolbox::GetVODLinesFromSketchProfile(iSketch, ioBytes.Next() % 3, nullptr, descriptors);
   Check(descriptors.Size() <= lines.Size());
 
-  for (int kind = -1; kind <= 8; ++kind)
-    VORMelProfileToolbox::IsSketchGeometryValid(iSketch, static_cast<VORMelProfileToolbox::ViewType>(kind));
+  // One view kind per input (from -1 to 8): each check analyses the whole sketch again.
+  VORMelProfileToolbox::IsSketchGeometryValid(iSketch,
+                                              static_cast<VORMelProfileToolbox::ViewType>(ioBytes.Next() % 10 - 1));
   bool valid = false;
   VORMelProfileToolbox::CheckSketchConsistancy(iSketch, VORMelProfileToolbox::Section, valid);
 }
 
-bool Setup() {
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
-  return true;
-}
 }  // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VORFuzzFillQuarantine();
+  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
+  VORSetDevelopmentStage(0);
+  document = new VORHostSketchDocument("Fuzz");
+  // What the document makes on first use is made here, once: two lines, whose services navigate its product.
+  static const uint8_t kLines[] = {3, 2, 0, 4, 4, 8, 4, 0, 8, 4, 8, 8};
+  LLVMFuzzerTestOneInput(kLines, sizeof kLines);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
-  static const bool ready = Setup();
-  (void)ready;
+  VORFuzzFeatureScope scope(document->Container());
   SketchBytes bytes(iData, iSize);
-  VORHostSketchDocument document("Fuzz");
-  VORISpecObject_var sketch(document.CreateSketch(Axis(bytes)));
+  VORISpecObject_var sketch(document->CreateSketch(Axis(bytes)));
   if (!sketch) return 0;
   AddGeometry(bytes, sketch);
   RunServices(bytes, sketch);

@@ -78,7 +78,10 @@ HRESULT VORPLMRepReference::RemoveRepInstance(VORBaseUnknown* iInstance) {
 }
 
 void VORPLMRepReference::AddObject(VORBaseUnknown* iObject) {
-  if (iObject) _objects.emplace_back(iObject);
+  if (!iObject) return;
+  // Objects gone since are dropped: otherwise the list grows with every object ever made in the shape.
+  std::erase_if(_objects, [](const VORBaseUnknown_WR& iObject) { return !iObject.IsAlive(); });
+  _objects.emplace_back(iObject);
 }
 
 VORBaseUnknown_var VORPLMRepReference::FindHolder(const VORBaseUnknown* iObject) {

@@ -38,6 +38,9 @@ TEST_F(SketchBadInputTest, EveryServiceAnswersItsCodeWithoutANaNPlane) {
       {"a zero-length line inside", lines({0, 0, 5, 0, 5, 0, 5, 0}), S_OK, E_FAIL},
       {"NaN coordinates", lines({0, 0, 5, 0, 5, 0, NAN, NAN}), E_FAIL, E_FAIL},
       {"infinite coordinates", lines({0, 0, INFINITY, 0, INFINITY, 0, 5, 5}), E_FAIL, E_FAIL},
+      // One unit across is lost at 1e300: the perpendicular there has no length.
+      {"a corner too far out for its perpendicular", lines({0, 0, 10, 0, 10, 0, 1e300, 0, 1e300, 0, 1e300, 10}),
+       S_OK, E_FAIL},
       {"a circle of radius 0", [](VORBaseUnknown* iSketch) { VORSkmGeometryFactory::AddCircle(iSketch, 1, 1, 0); },
        S_OK, S_FALSE},
       {"a polyline of one point", [](VORBaseUnknown* iSketch) { VORSkmGeometryFactory::AddPolyline(iSketch, {1, 1}); },

@@ -176,6 +176,8 @@ HRESULT VORPlxClippingToolbox::GetGeometriesFromSketchProfile(
     if (a < 0) w = -w;
     const VORMathPoint x = framed->EvalPoint(q[i].x, q[i].y);
     VORMathVector direction = framed->EvalPoint(q[i].x + w.x, q[i].y + w.y) - x;
+    // Far enough out, one unit across is lost to rounding: that perpendicular has no direction.
+    if (const double length = direction.GetNorm(); !(length > 0.0) || !std::isfinite(length)) return E_FAIL;
     direction.Normalize();
     pairs.emplace_back(x, direction);
     if (i + 2 == q.size()) pairs.emplace_back(framed->EvalPoint(q[i + 1].x, q[i + 1].y), direction);
