@@ -3,6 +3,7 @@
 // by a cylinder at two sags and by a breakout with a non-convex profile.
 #include <cstdio>
 
+#include "VORHostSpaceObject.h"
 #include "DemoSections.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VORBody.h"
@@ -30,18 +31,6 @@
 #include "VORVisClippingFilter.h"
 #include "VORVisClippingVolumesFilter.h"
 
-// A 3D object whose body, one volume, clips.
-class DemoSpaceObject : public VORIMel3DSpaceClipping {
-  VOR_DECLARE_CLASS(DemoSpaceObject)
- public:
-  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
-    oBody = body;
-    oTemporary = 0;
-    return S_OK;
-  }
-  VORBaseUnknown_var body;
-};
-VOR_IMPLEMENT_CLASS(DemoSpaceObject, Implementation, VORIMel3DSpaceClipping)
 
 namespace {
 void PrintBoxFilter(VORHost3DClippingView* iHost, bool iUseCuttingPlane) {
@@ -155,7 +144,7 @@ void PrintClipping3DSection() {
     VORDomain* volume = VORDomain::Create(3);
     body->AddDomain(volume);
     volume->Release();
-    auto* object = new DemoSpaceObject;
+    auto* object = new VORHostSpaceObject;
     object->body = body;
     VORBaseUnknown_var designated;
     designated.Attach(object);

@@ -62,9 +62,7 @@ void Read(VORIPlxBckgndVisuGet* iGet) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   document = new VORHostDocument("Fuzz");
   // What the document makes on first use (the view types among it) is made here, once.
   LLVMFuzzerTestOneInput(nullptr, 0);

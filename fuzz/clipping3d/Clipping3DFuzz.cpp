@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "VORHostSpaceObject.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VORHost3DClippingView.h"
 #include "VORFuzzFeatureScope.h"
@@ -30,18 +31,6 @@
 #include "VORSysLog.h"
 #include "VORVisClippingFilter.h"
 
-// A space object whose body is a single volume.
-class FuzzSpaceObject : public VORIMel3DSpaceClipping {
-  VOR_DECLARE_CLASS(FuzzSpaceObject)
- public:
-  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
-    oBody = body;
-    oTemporary = 0;
-    return S_OK;
-  }
-  VORBaseUnknown_var body;
-};
-VOR_IMPLEMENT_CLASS(FuzzSpaceObject, Implementation, VORIMel3DSpaceClipping)
 
 namespace {
 VORHostDocument* document = nullptr;
@@ -89,7 +78,7 @@ VORBaseUnknown_var NewFeature(const char* iType) {
 PLMIOmbVirtualObjectDescriptor_var NewLink(Input& ioInput, VORGeoFactory* iFactory, Designated& ioKept) {
   VORBaseUnknown_var root;
   root.Attach(new VORPLMProductReference("Root"));
-  auto* object = new FuzzSpaceObject;
+  auto* object = new VORHostSpaceObject;
   VORBody* body = iFactory->CreateBody();
   for (int d = ioInput.Count(2); d >= 0; --d) {
     VORDomain* domain = VORDomain::Create(ioInput.Bool() ? 3 : 1);
@@ -187,9 +176,7 @@ void ReadEverything(Input& ioInput, VORHost3DClippingView* iHost, VORIMel3DClipp
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   VORSpecCatalog::Load("LayoutViews.feat");
   document = new VORHostDocument("Fuzz");
   // What the document makes on first use is made here, once.

@@ -37,9 +37,7 @@ void ReadBox(const VORIMel3DClippingBoxObjectDescription_var& iBox) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   document = new VORHostDocument("Fuzz");
   // What the document makes on first use is made here, once.
   LLVMFuzzerTestOneInput(nullptr, 0);

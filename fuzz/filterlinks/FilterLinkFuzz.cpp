@@ -122,9 +122,7 @@ void Exercise(Input& ioInput) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   layout = new VORHostFilterLayout("Fuzz");
   // What the layout makes on first use is made here, once.
   LLVMFuzzerTestOneInput(nullptr, 0);

@@ -139,9 +139,7 @@ void Exercise(VORFuzzInput& ioInput) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   layout = new VORHostFilterLayout("Fuzz");
   layout->Strategy();
   // What the layout makes on first use (application contexts and their factory) is made here, once.

@@ -75,9 +75,7 @@ void ReadBox(VORFuzzInput& ioInput, VORIMelViewBox* iBox) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   drawing = new VORHostFramingDocument("Fuzz");
   // What the drawing makes on first use (its standards) is made here, once.
   LLVMFuzzerTestOneInput(nullptr, 0);

@@ -154,9 +154,7 @@ void RunServices(SketchBytes& ioBytes, const VORISpecObject_var& iSketch) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   document = new VORHostSketchDocument("Fuzz");
   // What the document makes on first use is made here, once: two lines, whose services navigate its product.
   static const uint8_t kLines[] = {3, 2, 0, 4, 4, 8, 4, 0, 8, 4, 8, 8};

@@ -42,9 +42,7 @@ bool IsSound(const VORMathPlane& iPlane) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   VORSpecCatalog::Load("LayoutViews.feat");
   document = new VORHostDocument("Fuzz");
   part = new VORHostPartStructure(document->Container(), "P");

@@ -3,7 +3,15 @@
 // for leaks after every input. Filling it once at start-up keeps every input balanced.
 #pragma once
 #include "VORLiveObjects.h"
+#include "VORSysLog.h"
 
 inline void VORFuzzFillQuarantine() {
   for (int i = 0; i < (1 << 15); ++i) VORLiveObjects::_Free(VORLiveObjects::_Allocate(1, true));
+}
+
+// What every target does once per process: a full quarantine, checks neither printed nor logged.
+inline void VORFuzzPrepareProcess() {
+  VORFuzzFillQuarantine();
+  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
+  VORSetDevelopmentStage(0);
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "VORHostSpaceObject.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOR3DPointsRep.h"
 #include "VORBody.h"
@@ -97,17 +98,6 @@ class FuzzManager : public VORIMelBreakoutClippingManager {
   bool IsBreakoutAllowed() override { return true; }
 };
 
-// A space object whose body holds domains of any dimension, without a shape.
-class FuzzSpaceObject : public VORIMel3DSpaceClipping {
-  VOR_DECLARE_CLASS(FuzzSpaceObject)
- public:
-  HRESULT GetClippingBody(VORBaseUnknown_var& oBody, int& oTemporary) override {
-    oBody = body;
-    oTemporary = 0;
-    return S_OK;
-  }
-  VORBaseUnknown_var body;
-};
 
 // A view lying in the section given (none: the section cannot be read).
 class FuzzViewInSection : public VORIPlxViewInSection {
@@ -120,7 +110,6 @@ class FuzzViewInSection : public VORIPlxViewInSection {
   VORBaseUnknown_var section;
 };
 
-VOR_IMPLEMENT_CLASS(FuzzSpaceObject, Implementation, VORIMel3DSpaceClipping)
 VOR_IMPLEMENT_CLASS(FuzzViewInSection, Implementation, VORIPlxViewInSection)
 VOR_IMPLEMENT_CLASS(FuzzView, CodeExtension, VORIDftViewPositioning, "FuzzVolumeView")
 VOR_IMPLEMENT_CLASS(FuzzClipping, CodeExtension, VORIMel3DClipping, "FuzzVolumeView", "FuzzBreakoutHolder")
@@ -233,7 +222,7 @@ PLMIOmbVirtualObjectDescriptor_var NewLink(Reader& ioIn, std::vector<VORBaseUnkn
   }
   VORBaseUnknown_var root;
   root.Attach(new VORPLMProductReference("Root"));
-  auto* object = new FuzzSpaceObject;
+  auto* object = new VORHostSpaceObject;
   VORBody* body = factory->CreateBody();
   for (int d = ioIn.Byte() % 3; d >= 0; --d) {
     VORDomain* domain = VORDomain::Create(ioIn.Byte() % 4);
@@ -342,9 +331,7 @@ void SpaceObjects(Reader& ioIn, const VORBaseUnknown_var& iView, const VORIDftVi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VORFuzzFillQuarantine();
-  VORSetSysLogSink([](VORSysLogEntry, const std::string&) {});
-  VORSetDevelopmentStage(0);
+  VORFuzzPrepareProcess();
   VORSpecCatalog::Load("LayoutViews.feat");
   for (const char* type : {"FuzzVolumeView", "FuzzBreakoutHolder"}) VORSpecCatalog::DefineStartup("Fuzz.feat", type, nullptr, {});
   document = new VORHostDocument("Fuzz");

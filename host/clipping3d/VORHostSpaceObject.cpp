@@ -1,0 +1,3 @@
+#include "VORHostSpaceObject.h"
+
+VOR_IMPLEMENT_CLASS(VORHostSpaceObject, Implementation, VORIMel3DSpaceClipping)
