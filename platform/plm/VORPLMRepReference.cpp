@@ -80,7 +80,10 @@ HRESULT VORPLMRepReference::RemoveRepInstance(VORBaseUnknown* iInstance) {
 void VORPLMRepReference::AddObject(VORBaseUnknown* iObject) {
   if (!iObject) return;
   // Objects gone since are dropped: otherwise the list grows with every object ever made in the shape.
-  std::erase_if(_objects, [](const VORBaseUnknown_WR& iObject) { return !iObject.IsAlive(); });
+  if (_objects.size() >= _sweepAt) {
+    std::erase_if(_objects, [](const VORBaseUnknown_WR& iObject) { return !iObject.IsAlive(); });
+    _sweepAt = std::max<std::size_t>(16, 2 * _objects.size());
+  }
   _objects.emplace_back(iObject);
 }
 

@@ -36,5 +36,7 @@ class VOR_EXPORT VORPLMRepReference : public VORIPLMComponent {
   int _loaded = 1;
   std::vector<VORBaseUnknown_var> _instances;
   std::vector<VORBaseUnknown_WR> _objects;
+  // The list is swept of dead objects each time it doubles, so adding stays constant time on average.
+  std::size_t _sweepAt = 16;
   VORBaseUnknown* _navFacet = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "VORPLMSession.h"
 
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <string>
 
@@ -9,8 +9,9 @@ std::mutex& Lock() {
   static std::mutex lock;
   return lock;
 }
-std::map<std::string, VORBaseUnknown_WR>& Components() {
-  static auto* components = new std::map<std::string, VORBaseUnknown_WR>();
+// Identifiers are looked up one by one, never in order: a hash table keeps each lookup constant.
+std::unordered_map<std::string, VORBaseUnknown_WR>& Components() {
+  static auto* components = new std::unordered_map<std::string, VORBaseUnknown_WR>();
   return *components;
 }
 }  // namespace
