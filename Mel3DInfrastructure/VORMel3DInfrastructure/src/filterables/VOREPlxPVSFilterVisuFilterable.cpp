@@ -1,6 +1,7 @@
 #include "VOREPlxPVSFilterVisuFilterable.h"
 
 #include <string>
+#include <vector>
 
 #include "PackedPathIterator.h"
 #include "VORDftPLMFilterServices.h"
@@ -161,13 +162,16 @@ void VOREPlxPVSFilterVisuFilterable::CollectPackedPaths() {
     VOR_ASSERT_BOOL();
     return;
   }
-  // First pass: the instances and representation instances the kept occurrences run through.
+  // First pass: the instances and representation instances the kept occurrences run through. The components
+  // found are kept in order, so that the second pass reads them back instead of asking the session again.
   VORListValVORBaseUnknown_var instances, repInstances;
+  std::vector<VORBaseUnknown_var> found;
   for (const auto& identifiers : occurrences) {
     if (!IsUsableList(identifiers)) continue;
     for (int i = 1; i <= identifiers->Size(); ++i) {
       if (!IsIdentifier((*identifiers)[i])) continue;
-      VORBaseUnknown_var component = FindComponent((*identifiers)[i]);
+      found.push_back(FindComponent((*identifiers)[i]));
+      const VORBaseUnknown_var& component = found.back();
       if (!component) continue;
       if (VORIPLMNavInstance_var(component))
         instances.Append(component);
@@ -181,15 +185,21 @@ void VOREPlxPVSFilterVisuFilterable::CollectPackedPaths() {
     return;
   }
   // Second pass: a path per kept occurrence, unless one of its components is missing or excluded.
+  std::size_t next = 0;
   for (auto& identifiers : occurrences) {
     if (!IsUsableList(identifiers)) continue;
+    // Where this occurrence's components start among those found, whatever a dropped one before left unread.
+    const std::size_t first = next;
+    for (int i = 1; i <= identifiers->Size(); ++i)
+      if (IsIdentifier((*identifiers)[i])) ++next;
+    std::size_t at = first;
     VORBaseUnknown_var path;
     path.Attach(new (std::nothrow) VORPathElement());
     VORPathElement* built = AsPath(path);
     bool dropped = !built;
     for (int i = 1; i <= identifiers->Size() && !dropped; ++i) {
       if (!IsIdentifier((*identifiers)[i])) continue;
-      VORBaseUnknown_var component = FindComponent((*identifiers)[i]);
+      const VORBaseUnknown_var& component = found[at++];
       if (!component || excluded.count(ImplOf(component)))
         dropped = true;
       else
