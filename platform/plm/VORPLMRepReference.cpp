@@ -79,7 +79,9 @@ HRESULT VORPLMRepReference::RemoveRepInstance(VORBaseUnknown* iInstance) {
 
 void VORPLMRepReference::AddObject(VORBaseUnknown* iObject) {
   if (!iObject) return;
-  // Objects gone since are dropped: otherwise the list grows with every object ever made in the shape.
+  // Objects gone since are dropped: otherwise the list grows with every object ever made in the shape. The
+  // newest die first as a rule, so they go from the end at once; the whole list is swept when it has doubled.
+  while (!_objects.empty() && !_objects.back().IsAlive()) _objects.pop_back();
   if (_objects.size() >= _sweepAt) {
     std::erase_if(_objects, [](const VORBaseUnknown_WR& iObject) { return !iObject.IsAlive(); });
     _sweepAt = std::max<std::size_t>(16, 2 * _objects.size());
