@@ -2,6 +2,7 @@
 // leading to the same shape): per-instance time should stay flat from N = 1 000 to 100 000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,13 @@ void BM_CollectPackedPaths(benchmark::State& ioState) {
 }
 }  // namespace
 
-BENCHMARK(BM_CollectPackedPaths)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The machine's other work only ever adds time: the fastest repetition is the one to compare.
+BENCHMARK(BM_CollectPackedPaths)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& iTimes) {
+      return *std::min_element(iTimes.begin(), iTimes.end());
+    });
 BENCHMARK_MAIN();

@@ -10,6 +10,10 @@ class VOR_EXPORT VORListValVORBaseUnknown_var {
   // Positions run from 1 to Size(); any other answers an empty handle.
   VORBaseUnknown_var operator[](int iPosition) const;
   void Append(const VORBaseUnknown_var& iItem) { _items.push_back(iItem); }
+  // Room for iCount items in all, so that appending up to there moves nothing.
+  void Reserve(int iCount) {
+    if (iCount > 0) _items.reserve(static_cast<std::size_t>(iCount));
+  }
   // A position beyond Size() + 1 appends.
   void InsertAt(int iPosition, const VORBaseUnknown_var& iItem);
   void ReplaceAt(int iPosition, const VORBaseUnknown_var& iItem);

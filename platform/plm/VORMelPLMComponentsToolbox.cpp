@@ -3,6 +3,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOROmbCuteUniversalLink.h"
 #include "VORIAdpPLMIdentificator.h"
+#include "VORPLMIdentificator.h"
 #include "VORPLMRepInstance.h"
 #include "VORPLMSession.h"
 #include "VORPLMRepReference.h"
@@ -61,6 +62,10 @@ HRESULT VORMelPLMComponentsToolbox::GetDirectPLMRelationFromAttribut(VORISpecAtt
 
 HRESULT VORMelPLMComponentsToolbox::FindInSession(const VORBaseUnknown* iIdentificator, VORBaseUnknown_var& oComponent) {
   VORIAdpPLMIdentificator_var identificator(iIdentificator);
-  oComponent = identificator ? VORPLMSession::Find(identificator->GetIdentifier().ConvertToChar()) : nullptr;
+  // The session's own identifiers remember their last answer; any other is looked up by its text.
+  if (auto* own = dynamic_cast<VORPLMIdentificator*>(identificator._raw()))
+    oComponent = own->FindInSession();
+  else
+    oComponent = identificator ? VORPLMSession::Find(identificator->GetIdentifier().ConvertToChar()) : nullptr;
   return oComponent ? S_OK : E_FAIL;
 }

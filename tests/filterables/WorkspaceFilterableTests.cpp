@@ -14,6 +14,7 @@
 #include "VORMelPLMComponentsToolbox.h"
 #include "VORPLMProductReference.h"
 #include "VORPLMRepReference.h"
+#include "VORPLMSession.h"
 #include "VORPLMIdentificator.h"
 #include "VORPLMWspPVSResult.h"
 #include "VORPathElement.h"
@@ -218,6 +219,22 @@ TEST_F(WorkspaceFilterableTest, SessionFindsLoadedComponentsByIdentifierOnly) {
   }
   EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(VORPLMIdentificator::Create("WGone"), found))
       << "a component gone is no longer in the session";
+
+  // An identifier remembers its last answer only while the session is unchanged.
+  VORBaseUnknown_var first = VORPLMProductReference::Create("WAgain"), second = VORPLMProductReference::Create("WAgain");
+  VORBaseUnknown_var again = VORHostWorkspaceFilter::Identifier(first);
+  EXPECT_EQ(S_OK, VORMelPLMComponentsToolbox::FindInSession(again, found));
+  EXPECT_TRUE(found.IsEqual(first));
+  VORHostWorkspaceFilter::Identifier(second);
+  EXPECT_EQ(S_OK, VORMelPLMComponentsToolbox::FindInSession(again, found));
+  EXPECT_TRUE(found.IsEqual(second)) << "registered again under the same identifier";
+  second = found = nullptr;
+  EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(again, found)) << "the component it named is gone";
+  VORPLMSession::Register("WAgain", first);
+  EXPECT_EQ(S_OK, VORMelPLMComponentsToolbox::FindInSession(again, found));
+  EXPECT_TRUE(found.IsEqual(first));
+  VORPLMSession::Unregister("WAgain");
+  EXPECT_EQ(E_FAIL, VORMelPLMComponentsToolbox::FindInSession(again, found)) << "no longer registered";
 
   auto filter = Filter("Rooted");
   EXPECT_EQ(S_OK, VORDftPLMFilterServices::FindFilteredRoot(filter->Filter(), found));

@@ -6,6 +6,8 @@
 class PackedPathCollector {
  public:
   static constexpr int kLengthLists = 20;
+  // Room for iCount packed paths, so that the main list is not moved while they are added.
+  void Reserve(int iCount) { _paths.Reserve(iCount); }
   // Appends the path to the packed paths, and to the length list of iLength elements unless iLength is 0.
   void Add(const VORBaseUnknown_var& iPath, int iLength);
   const VORListValVORBaseUnknown_var& GetPaths() const { return _paths; }

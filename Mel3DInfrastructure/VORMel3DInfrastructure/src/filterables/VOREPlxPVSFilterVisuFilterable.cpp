@@ -1,6 +1,7 @@
 #include "VOREPlxPVSFilterVisuFilterable.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "PackedPathIterator.h"
@@ -27,7 +28,6 @@ VOR_REGISTER_TIE(0014, VORIPlxVisuFilterableInUIContext, VOREPlxPVSFilterVisuFil
 VOR_REGISTER_BOA(0015, VORIPlxVisuFilterable, VOREPlxPVSFilterVisuFilterable)
 
 namespace {
-const VORBaseUnknown* ImplOf(const VORBaseUnknown_var& iObject) { return iObject ? iObject->GetImpl() : nullptr; }
 
 // The component an identifier names in the session, or null.
 VORBaseUnknown_var FindComponent(const VORBaseUnknown_var& iIdentifier) {
@@ -74,6 +74,78 @@ HRESULT Answered(HRESULT iQuery, const VORBaseUnknown* iAnswer) {
   }
   return S_OK;
 }
+
+using ImplementationSet = std::unordered_set<const VORBaseUnknown*>;
+
+// A path built during the reading, and where its components' implementations lie among those noted.
+struct BuiltPath {
+  std::size_t first, end;
+  int length;
+};
+
+// What deciding the excluded instances needs of the product, noted component by component as the occurrences
+// are read: the kept instances, each distinct one with its reference, and the references that aggregate kept
+// geometry. Each distinct object is asked once.
+class ProductReading {
+ public:
+  explicit ProductReading(std::size_t iOccurrences) {
+    _kept.reserve(iOccurrences);
+    _instances.reserve(iOccurrences);
+  }
+
+  // E_UNEXPECTED when the component's place in the product cannot be read.
+  HRESULT Note(const VORBaseUnknown_var& iComponent) {
+    if (VORIPLMNavInstance_var instance = iComponent) {
+      if (!_kept.insert(instance->GetImpl()).second) return S_OK;
+      VORBaseUnknown_var reference;
+      if (FAILED(instance->GetReference(reference))) {
+        VOR_ASSERT_BOOL();
+        return E_UNEXPECTED;
+      }
+      VORIPLMNavReference_var navReference(reference);
+      if (FAILED(Answered(S_OK, navReference))) return E_UNEXPECTED;
+      _instances.push_back({instance->GetImpl(), navReference});
+    } else if (VORIPLMNavRepInstance_var repInstance = iComponent) {
+      if (!_repInstances.insert(repInstance->GetImpl()).second) return S_OK;
+      VORBaseUnknown_var father;
+      const HRESULT query = repInstance->GetAggregatingObject(father);
+      if (FAILED(Answered(query, father))) return E_UNEXPECTED;
+      _withGeometry.insert(father->GetImpl());
+    }
+    return S_OK;
+  }
+
+  // The instances that lead neither to kept geometry nor to a kept child instance, by implementation.
+  HRESULT Excluded(ImplementationSet& oExcluded) const {
+    oExcluded.clear();
+    for (const Instance& instance : _instances) {
+      if (_withGeometry.count(instance.reference->GetImpl())) continue;
+      VORListPtrVORIPLMNavEntity children;
+      if (FAILED(instance.reference->ListInstances(children))) {
+        VOR_ASSERT_BOOL();
+        return E_UNEXPECTED;
+      }
+      bool leadsOn = false;
+      for (int c = 1; c <= children.Size() && !leadsOn; ++c) {
+        if (!VORIPLMComponent_var(children[c])) {
+          VOR_ASSERT_NULL_POINTER();
+          return E_UNEXPECTED;
+        }
+        leadsOn = VORIPLMNavInstance_var(children[c]) && _kept.count(children[c]->GetImpl());
+      }
+      if (!leadsOn) oExcluded.insert(instance.implementation);
+    }
+    return S_OK;
+  }
+
+ private:
+  struct Instance {
+    const VORBaseUnknown* implementation;
+    VORIPLMNavReference_var reference;
+  };
+  ImplementationSet _kept, _repInstances, _withGeometry;
+  std::vector<Instance> _instances;
+};
 
 VORPathElement* AsPath(const VORBaseUnknown_var& iObject) {
   return iObject ? dynamic_cast<VORPathElement*>(iObject->GetImpl()) : nullptr;
@@ -162,125 +234,72 @@ void VOREPlxPVSFilterVisuFilterable::CollectPackedPaths() {
     VOR_ASSERT_BOOL();
     return;
   }
-  // First pass: the instances and representation instances the kept occurrences run through. The components
-  // found are kept in order, so that the second pass reads them back instead of asking the session again.
-  VORListValVORBaseUnknown_var instances, repInstances;
-  std::vector<VORBaseUnknown_var> found;
-  for (const auto& identifiers : occurrences) {
-    if (!IsUsableList(identifiers)) continue;
-    for (int i = 1; i <= identifiers->Size(); ++i) {
-      if (!IsIdentifier((*identifiers)[i])) continue;
-      found.push_back(FindComponent((*identifiers)[i]));
-      const VORBaseUnknown_var& component = found.back();
-      if (!component) continue;
-      if (VORIPLMNavInstance_var(component))
-        instances.Append(component);
-      else if (VORIPLMNavRepInstance_var(component))
-        repInstances.Append(component);
-    }
-  }
-  ImplementationSet excluded;
-  if (FAILED(ComputeExcludedInstances(instances, repInstances, excluded))) {
-    VOR_ASSERT_BOOL();
-    return;
-  }
-  // Second pass: a path per kept occurrence, unless one of its components is missing or excluded.
-  std::size_t next = 0;
+  // One pass over the kept occurrences while their components are at hand: each entry is read once, the
+  // occurrence's path is built at once and what the exclusion needs is noted; each list is freed as read.
+  std::size_t entries = 0;
+  for (const auto& identifiers : occurrences)
+    if (identifiers) entries += identifiers->Size();
+  ProductReading product(occurrences.size());
+  std::vector<const VORBaseUnknown*> components;  // the implementations each built path runs through
+  components.reserve(entries);
+  std::vector<BuiltPath> built;
+  built.reserve(occurrences.size());
+  _collector->Reserve(static_cast<int>(occurrences.size()));
+  HRESULT reading = S_OK;
   for (auto& identifiers : occurrences) {
+    if (FAILED(reading)) break;
     if (!IsUsableList(identifiers)) continue;
-    // Where this occurrence's components start among those found, whatever a dropped one before left unread.
-    const std::size_t first = next;
-    for (int i = 1; i <= identifiers->Size(); ++i)
-      if (IsIdentifier((*identifiers)[i])) ++next;
-    std::size_t at = first;
-    VORBaseUnknown_var path;
-    path.Attach(new (std::nothrow) VORPathElement());
-    VORPathElement* built = AsPath(path);
-    bool dropped = !built;
-    for (int i = 1; i <= identifiers->Size() && !dropped; ++i) {
-      if (!IsIdentifier((*identifiers)[i])) continue;
-      const VORBaseUnknown_var& component = found[at++];
-      if (!component || excluded.count(ImplOf(component)))
+    VORBaseUnknown_var instancePath;
+    instancePath.Attach(new (std::nothrow) VORPathElement());
+    VORPathElement* path = AsPath(instancePath);
+    if (!path) VOR_ASSERT_NULL_POINTER();
+    // A path stops at its first component the session does not have; the rest is still read for the exclusion.
+    bool dropped = !path;
+    const std::size_t first = components.size();
+    for (int i = 1; i <= identifiers->Size() && SUCCEEDED(reading); ++i) {
+      const VORBaseUnknown_var entry = (*identifiers)[i];
+      if (!IsIdentifier(entry)) continue;
+      const VORBaseUnknown_var component = FindComponent(entry);
+      if (!component) {
         dropped = true;
-      else
-        built->AddChildElement(component);
+        continue;
+      }
+      reading = product.Note(component);
+      if (dropped) continue;
+      components.push_back(component->GetImpl());
+      AppendAsInstance(*path, component);
     }
     identifiers->RemoveAll();
     identifiers.reset();
-    if (dropped) continue;
-    VORBaseUnknown_var instancePath = BuildInstancePath(built);
-    VORPathElement* kept = AsPath(instancePath);
-    if (!kept) {
-      VOR_ASSERT_NULL_POINTER();
+    if (dropped) {
+      components.resize(first);
       continue;
     }
-    if (kept->GetSize() == 0) VOR_ASSERT_BOOL();
-    _collector->Add(instancePath, kept->GetSize());
-    ++_count;
+    if (path->GetSize() == 0) VOR_ASSERT_BOOL();
+    built.push_back({first, components.size(), path->GetSize()});
+    _collector->Add(instancePath, path->GetSize());
   }
   occurrences.clear();
-}
-
-HRESULT VOREPlxPVSFilterVisuFilterable::ComputeExcludedInstances(const VORListValVORBaseUnknown_var& iInstances,
-                                                                 const VORListValVORBaseUnknown_var& iRepInstances,
-                                                                 ImplementationSet& oExcluded) {
-  oExcluded.clear();
-  // A: the references that aggregate kept geometry.
-  ImplementationSet withGeometry;
-  for (int i = 1; i <= iRepInstances.Size(); ++i) {
-    VORIPLMNavRepInstance_var repInstance(iRepInstances[i]);
-    if (!repInstance) {
-      VOR_ASSERT_NULL_HANDLER();
-      continue;
-    }
-    VORBaseUnknown_var father;
-    const HRESULT query = repInstance->GetAggregatingObject(father);
-    if (FAILED(Answered(query, father))) return E_UNEXPECTED;
-    withGeometry.insert(father->GetImpl());
+  ImplementationSet excluded;
+  if (FAILED(reading) || FAILED(product.Excluded(excluded))) {
+    VOR_ASSERT_BOOL();
+    _collector = std::make_unique<PackedPathCollector>();
+    return;
   }
-  // B: the kept instances.
-  ImplementationSet kept;
-  for (int i = 1; i <= iInstances.Size(); ++i) {
-    if (!iInstances[i]) {
-      VOR_ASSERT_NULL_POINTER();
-      return E_UNEXPECTED;
-    }
-    kept.insert(iInstances[i]->GetImpl());
+  _count = static_cast<unsigned int>(built.size());
+  if (excluded.empty()) return;
+  // Paths through an excluded instance leave, the others keep their order.
+  auto all = std::move(_collector);
+  _collector = std::make_unique<PackedPathCollector>();
+  _count = 0;
+  for (std::size_t p = 0; p < built.size(); ++p) {
+    const BuiltPath& path = built[p];
+    bool keep = true;
+    for (std::size_t at = path.first; at < path.end && keep; ++at) keep = !excluded.count(components[at]);
+    if (!keep) continue;
+    _collector->Add(all->GetPaths()[static_cast<int>(p) + 1], path.length);
+    ++_count;
   }
-  // Every distinct instance is looked at once: an instance that leads neither to kept geometry nor to a kept
-  // child instance is excluded.
-  ImplementationSet seen;
-  for (int i = 1; i <= iInstances.Size(); ++i) {
-    if (!seen.insert(ImplOf(iInstances[i])).second) continue;
-    VORIPLMNavInstance_var instance(iInstances[i]);
-    if (!instance) {
-      VOR_ASSERT_NULL_HANDLER();
-      continue;
-    }
-    VORBaseUnknown_var reference;
-    if (FAILED(instance->GetReference(reference))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
-    VORIPLMNavReference_var navReference(reference);
-    if (FAILED(Answered(S_OK, navReference))) return E_UNEXPECTED;
-    if (withGeometry.count(reference->GetImpl())) continue;
-    VORListPtrVORIPLMNavEntity children;
-    if (FAILED(navReference->ListInstances(children))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
-    bool leadsOn = false;
-    for (int c = 1; c <= children.Size() && !leadsOn; ++c) {
-      if (!VORIPLMComponent_var(children[c])) {
-        VOR_ASSERT_NULL_POINTER();
-        return E_UNEXPECTED;
-      }
-      leadsOn = VORIPLMNavInstance_var(children[c]) && kept.count(children[c]->GetImpl());
-    }
-    if (!leadsOn) oExcluded.insert(instance->GetImpl());
-  }
-  return S_OK;
 }
 
 VORBaseUnknown_var VOREPlxPVSFilterVisuFilterable::BuildInstancePath(VORPathElement* iPath) {
@@ -298,27 +317,28 @@ VORBaseUnknown_var VOREPlxPVSFilterVisuFilterable::BuildInstancePath(VORPathElem
     VOR_ASSERT_NULL_POINTER();
     return nullptr;
   }
-  for (int i = 0; i < copy->GetSize(); ++i) {
-    VORBaseUnknown* element = (*copy)[i];
-    VORBaseUnknown_var replacement;
-    if (VORIPLMNavOccurrence_var occurrence = element) {
-      occurrence->GetInstance(replacement);
-      if (!replacement) occurrence->GetReference(replacement);
-    } else if (VORIPLMNavRepOccurrence_var repOccurrence = element) {
-      repOccurrence->GetRepInstance(replacement);
-      VORIPLMNavRepInstance_var repInstance(replacement);
-      if (!replacement && repInstance) repInstance->GetRepReference(replacement);
-    } else {
-      built->AddChildElement(element);
-      continue;
-    }
-    if (!replacement) {
-      VOR_ASSERT_NULL_POINTER();
-      continue;
-    }
-    built->AddChildElement(replacement);
-  }
+  for (int i = 0; i < copy->GetSize(); ++i) AppendAsInstance(*built, (*copy)[i]);
   return result;
+}
+
+void VOREPlxPVSFilterVisuFilterable::AppendAsInstance(VORPathElement& ioPath, VORBaseUnknown* iElement) {
+  VORBaseUnknown_var replacement;
+  if (VORIPLMNavOccurrence_var occurrence = iElement) {
+    occurrence->GetInstance(replacement);
+    if (!replacement) occurrence->GetReference(replacement);
+  } else if (VORIPLMNavRepOccurrence_var repOccurrence = iElement) {
+    repOccurrence->GetRepInstance(replacement);
+    VORIPLMNavRepInstance_var repInstance(replacement);
+    if (!replacement && repInstance) repInstance->GetRepReference(replacement);
+  } else {
+    ioPath.AddChildElement(iElement);
+    return;
+  }
+  if (!replacement) {
+    VOR_ASSERT_NULL_POINTER();
+    return;
+  }
+  ioPath.AddChildElement(replacement);
 }
 
 HRESULT VOREPlxPVSFilterVisuFilterable::IsUsableInUIContext(VORPathElement* iUIPath) {

@@ -2,7 +2,6 @@
 // the occurrences the workspace filter keeps as packed paths of PLM instances, computed once until reset.
 #pragma once
 #include <memory>
-#include <unordered_set>
 
 #include "PackedPathCollector.h"
 #include "VORPlxExtVisuFilterable.h"
@@ -29,13 +28,11 @@ class VOREPlxPVSFilterVisuFilterable : public VORPlxExtVisuFilterable {
   VORPlxFilterableStatus EvaluateFilterability(VORBaseUnknown* i2DContext, VORBaseUnknown* i3DContext) override;
 
  private:
-  typedef std::unordered_set<const VORBaseUnknown*> ImplementationSet;
   void CollectPackedPaths();
-  // The instances that lead to no kept geometry, by implementation; E_UNEXPECTED when the product cannot be read.
-  static HRESULT ComputeExcludedInstances(const VORListValVORBaseUnknown_var& iInstances,
-                                          const VORListValVORBaseUnknown_var& iRepInstances,
-                                          ImplementationSet& oExcluded);
+  // The path with its occurrences replaced by their instances, built from a copy of iPath.
   static VORBaseUnknown_var BuildInstancePath(VORPathElement* iPath);
+  // Appends the element, or the instance (else the reference) an occurrence stands for.
+  static void AppendAsInstance(VORPathElement& ioPath, VORBaseUnknown* iElement);
 
   unsigned char _computed = 0;
   std::unique_ptr<PackedPathCollector> _collector;
