@@ -8,16 +8,23 @@ VORBaseUnknown_var VORPLMWspPVSResult::Create() {
   return result;
 }
 
+void VORPLMWspPVSResult::AddOccurrence(const std::vector<VORBaseUnknown_var>& iEntries) {
+  _occurrences.push_back({_entries.size(), iEntries.size(), false});
+  _entries.insert(_entries.end(), iEntries.begin(), iEntries.end());
+}
+
 HRESULT VORPLMWspPVSResult::GetOccurrences(VORListPtrVORListPtrVORIAdpPLMIdentificator& oOccurrences, void*) {
   oOccurrences.clear();
   if (_failing) return E_FAIL;
-  for (const auto& occurrence : _occurrences) {
-    if (!occurrence) {
+  oOccurrences.reserve(_occurrences.size());
+  for (const Occurrence& occurrence : _occurrences) {
+    if (occurrence.missing) {
       oOccurrences.emplace_back();
       continue;
     }
     auto list = std::make_unique<VORListPtrVORIAdpPLMIdentificator>();
-    for (const VORBaseUnknown_var& entry : *occurrence) list->Append(entry);
+    list->Reserve(static_cast<int>(occurrence.count));
+    for (std::size_t at = occurrence.first; at < occurrence.first + occurrence.count; ++at) list->Append(_entries[at]);
     oOccurrences.push_back(std::move(list));
   }
   return S_OK;

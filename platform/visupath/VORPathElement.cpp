@@ -24,6 +24,8 @@ VORBaseUnknown* VORPathElement::operator[](int iIndex) const {
 
 HRESULT VORPathElement::AddChildElement(VORBaseUnknown* iObject, VORBaseUnknown* iSecond) {
   if (!iObject) return E_INVALIDARG;
+  // Most paths are a few elements deep: room for four at once spares the first reallocations.
+  if (_elements.capacity() == 0) _elements.reserve(4);
   _elements.push_back(Element{VORBaseUnknown_var(iObject), VORBaseUnknown_var(iSecond)});
   return S_OK;
 }

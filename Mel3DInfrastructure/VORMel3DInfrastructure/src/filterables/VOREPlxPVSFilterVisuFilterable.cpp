@@ -1,5 +1,6 @@
 #include "VOREPlxPVSFilterVisuFilterable.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -84,19 +85,16 @@ struct BuiltPath {
 };
 
 // What deciding the excluded instances needs of the product, noted component by component as the occurrences
-// are read: the kept instances, each distinct one with its reference, and the references that aggregate kept
-// geometry. Each distinct object is asked once.
+// are read, while each component is at hand: every kept instance with its reference, and the references that
+// aggregate kept geometry. The instances are sorted once at the end instead of being looked up as they come, which
+// keeps a large product's reading in order in memory.
 class ProductReading {
  public:
-  explicit ProductReading(std::size_t iOccurrences) {
-    _kept.reserve(iOccurrences);
-    _instances.reserve(iOccurrences);
-  }
+  explicit ProductReading(std::size_t iOccurrences) { _instances.reserve(iOccurrences); }
 
   // E_UNEXPECTED when the component's place in the product cannot be read.
   HRESULT Note(const VORBaseUnknown_var& iComponent) {
     if (VORIPLMNavInstance_var instance = iComponent) {
-      if (!_kept.insert(instance->GetImpl()).second) return S_OK;
       VORBaseUnknown_var reference;
       if (FAILED(instance->GetReference(reference))) {
         VOR_ASSERT_BOOL();
@@ -115,9 +113,17 @@ class ProductReading {
     return S_OK;
   }
 
-  // The instances that lead neither to kept geometry nor to a kept child instance, by implementation.
-  HRESULT Excluded(ImplementationSet& oExcluded) const {
+  // The instances that lead neither to kept geometry nor to a kept child instance, by implementation; each
+  // distinct instance is looked at once.
+  HRESULT Excluded(ImplementationSet& oExcluded) {
     oExcluded.clear();
+    std::sort(_instances.begin(), _instances.end(),
+              [](const Instance& iFirst, const Instance& iSecond) { return iFirst.implementation < iSecond.implementation; });
+    _instances.erase(std::unique(_instances.begin(), _instances.end(),
+                                 [](const Instance& iFirst, const Instance& iSecond) {
+                                   return iFirst.implementation == iSecond.implementation;
+                                 }),
+                     _instances.end());
     for (const Instance& instance : _instances) {
       if (_withGeometry.count(instance.reference->GetImpl())) continue;
       VORListPtrVORIPLMNavEntity children;
@@ -131,7 +137,7 @@ class ProductReading {
           VOR_ASSERT_NULL_POINTER();
           return E_UNEXPECTED;
         }
-        leadsOn = VORIPLMNavInstance_var(children[c]) && _kept.count(children[c]->GetImpl());
+        leadsOn = VORIPLMNavInstance_var(children[c]) && IsKept(children[c]->GetImpl());
       }
       if (!leadsOn) oExcluded.insert(instance.implementation);
     }
@@ -143,7 +149,15 @@ class ProductReading {
     const VORBaseUnknown* implementation;
     VORIPLMNavReference_var reference;
   };
-  ImplementationSet _kept, _repInstances, _withGeometry;
+  // Once sorted.
+  bool IsKept(const VORBaseUnknown* iImplementation) const {
+    auto at = std::lower_bound(_instances.begin(), _instances.end(), iImplementation,
+                               [](const Instance& iInstance, const VORBaseUnknown* iWanted) {
+                                 return iInstance.implementation < iWanted;
+                               });
+    return at != _instances.end() && at->implementation == iImplementation;
+  }
+  ImplementationSet _repInstances, _withGeometry;
   std::vector<Instance> _instances;
 };
 
