@@ -12,10 +12,10 @@
 #include "VORIPlxPackedPathAccess.h"
 #include "VORIPlxVisuFilterableInUIContext.h"
 #include "VORMelPLMComponentsToolbox.h"
+#include "VORPLMIdentificator.h"
 #include "VORPLMProductReference.h"
 #include "VORPLMRepReference.h"
 #include "VORPLMSession.h"
-#include "VORPLMIdentificator.h"
 #include "VORPLMWspPVSResult.h"
 #include "VORPathElement.h"
 #include "VORSpecIterator.h"
@@ -221,7 +221,8 @@ TEST_F(WorkspaceFilterableTest, SessionFindsLoadedComponentsByIdentifierOnly) {
       << "a component gone is no longer in the session";
 
   // An identifier remembers its last answer only while the session is unchanged.
-  VORBaseUnknown_var first = VORPLMProductReference::Create("WAgain"), second = VORPLMProductReference::Create("WAgain");
+  VORBaseUnknown_var first = VORPLMProductReference::Create("WAgain"),
+                     second = VORPLMProductReference::Create("WAgain");
   VORBaseUnknown_var again = VORHostWorkspaceFilter::Identifier(first);
   EXPECT_EQ(S_OK, VORMelPLMComponentsToolbox::FindInSession(again, found));
   EXPECT_TRUE(found.IsEqual(first));

@@ -1,7 +1,9 @@
 #include "PackedPathCollector.h"
 
 namespace {
-int ListOf(int iLength) { return (iLength < PackedPathCollector::kLengthLists ? iLength : PackedPathCollector::kLengthLists) - 1; }
+int ListOf(int iLength) {
+  return (iLength < PackedPathCollector::kLengthLists ? iLength : PackedPathCollector::kLengthLists) - 1;
+}
 }  // namespace
 
 PackedPathCollector::~PackedPathCollector() {

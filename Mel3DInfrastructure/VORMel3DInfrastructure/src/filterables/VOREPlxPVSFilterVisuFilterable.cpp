@@ -29,7 +29,6 @@ VOR_REGISTER_TIE(0014, VORIPlxVisuFilterableInUIContext, VOREPlxPVSFilterVisuFil
 VOR_REGISTER_BOA(0015, VORIPlxVisuFilterable, VOREPlxPVSFilterVisuFilterable)
 
 namespace {
-
 // The component an identifier names in the session, or null.
 VORBaseUnknown_var FindComponent(const VORBaseUnknown_var& iIdentifier) {
   VORBaseUnknown_var component;
@@ -117,8 +116,9 @@ class ProductReading {
   // distinct instance is looked at once.
   HRESULT Excluded(ImplementationSet& oExcluded) {
     oExcluded.clear();
-    std::sort(_instances.begin(), _instances.end(),
-              [](const Instance& iFirst, const Instance& iSecond) { return iFirst.implementation < iSecond.implementation; });
+    std::sort(_instances.begin(), _instances.end(), [](const Instance& iFirst, const Instance& iSecond) {
+      return iFirst.implementation < iSecond.implementation;
+    });
     _instances.erase(std::unique(_instances.begin(), _instances.end(),
                                  [](const Instance& iFirst, const Instance& iSecond) {
                                    return iFirst.implementation == iSecond.implementation;
@@ -151,10 +151,9 @@ class ProductReading {
   };
   // Once sorted.
   bool IsKept(const VORBaseUnknown* iImplementation) const {
-    auto at = std::lower_bound(_instances.begin(), _instances.end(), iImplementation,
-                               [](const Instance& iInstance, const VORBaseUnknown* iWanted) {
-                                 return iInstance.implementation < iWanted;
-                               });
+    auto at = std::lower_bound(
+        _instances.begin(), _instances.end(), iImplementation,
+        [](const Instance& iInstance, const VORBaseUnknown* iWanted) { return iInstance.implementation < iWanted; });
     return at != _instances.end() && at->implementation == iImplementation;
   }
   ImplementationSet _repInstances, _withGeometry;
