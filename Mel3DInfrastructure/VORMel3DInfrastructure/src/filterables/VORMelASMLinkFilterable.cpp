@@ -16,6 +16,7 @@
 #include "VORIPlxVisuFilterableInUIContext.h"
 #include "VORIPrdObject.h"
 #include "VORISpecObject.h"
+#include "VORMelFilterToolbox.h"
 #include "VOROmbVOServices.h"
 #include "VORPLMOccurrenceWrapper.h"
 #include "VORPathElement.h"
@@ -219,21 +220,6 @@ HRESULT VORMelASMLinkFilterable::IsUsableInUIContext(VORPathElement* iUIPath) {
   return S_FALSE;
 }
 
-VORBaseUnknown_var VORMelASMLinkFilterable::CreateVirtualObjectDescriptor() {
-  PLMIOmbVirtualObjectDescriptorFactory* factory = nullptr;
-  VORInstantiateComponent("PLMOmbVirtualObjectDescriptorFactory", PLMIOmbVirtualObjectDescriptorFactory::ClassId(),
-                          reinterpret_cast<void**>(&factory));
-  if (!factory) {
-    VOR_ASSERT_NULL_HANDLER();
-    return nullptr;
-  }
-  VORBaseUnknown_var descriptor;
-  factory->CreateDescriptor(descriptor);
-  factory->Release();
-  if (!descriptor) VOR_ASSERT_NULL_HANDLER();
-  return descriptor;
-}
-
 VORBaseUnknown_var VORMelASMLinkFilterable::CreatePLOInfo() {
   VORIPLOInfoFactory* factory = nullptr;
   VORInstantiateComponent("VORPrdLOFactory", VORIPLOInfoFactory::ClassId(), reinterpret_cast<void**>(&factory));
@@ -262,7 +248,7 @@ VORBaseUnknown_var VORMelASMLinkFilterable::BuildVODFromVirtualObject(VORBaseUnk
     VOR_ASSERT_NULL_HANDLER();
     return nullptr;
   }
-  PLMIOmbVirtualObjectDescriptor_var descriptor(CreateVirtualObjectDescriptor());
+  PLMIOmbVirtualObjectDescriptor_var descriptor = VORMelFilterToolbox::CreateEmptyVOD();
   if (!descriptor) return nullptr;
   VORListValVORBaseUnknown_var components;
   if (FAILED(virtualObject->GetPLMComponents(components))) {
@@ -304,7 +290,7 @@ VORBaseUnknown_var VORMelASMLinkFilterable::BuildVODFromPLOInfo(VORBaseUnknown* 
     VOR_ASSERT_BOOL();
     return nullptr;
   }
-  PLMIOmbVirtualObjectDescriptor_var descriptor(CreateVirtualObjectDescriptor());
+  PLMIOmbVirtualObjectDescriptor_var descriptor = VORMelFilterToolbox::CreateEmptyVOD();
   if (!descriptor) return nullptr;
   VOROmxBaseVector vector;
   for (int i = 1; i <= products.Size(); ++i)

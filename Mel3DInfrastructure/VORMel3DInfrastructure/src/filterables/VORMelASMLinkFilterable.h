@@ -35,7 +35,6 @@ class VORMelASMLinkFilterable : public VORPlxExtVisuFilterable {
   VORBaseUnknown_var BuildVODFromVirtualObject(VORBaseUnknown* iObject);
   VORBaseUnknown_var BuildVODFromPLOInfo(VORBaseUnknown* iObject);
   VORBaseUnknown_var CreatePLOInfo();
-  VORBaseUnknown_var CreateVirtualObjectDescriptor();
 
   VORBaseUnknown_var _link;
   VORASMLinkPLMEventListener* _eventListener = nullptr;

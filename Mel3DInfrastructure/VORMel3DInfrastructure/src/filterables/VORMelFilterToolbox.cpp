@@ -23,6 +23,7 @@
 #include "VORIPrdObject.h"
 #include "VORISpecObject.h"
 #include "VORIUnknownList.h"
+#include "VORMelContextualLinkServices.h"
 #include "VORMelProtectedServices.h"
 #include "VORPathElement.h"
 #include "VORPlxFilterFactoryPrivateToolbox.h"
@@ -690,21 +691,8 @@ VORPathElement* VORMelFilterToolbox::ExtractValidFilterablePath(VORPathElement* 
 }
 
 PLMIOmbVirtualObjectDescriptor_var VORMelFilterToolbox::CreateEmptyVOD() {
-  PLMIOmbVirtualObjectDescriptorFactory* factory = nullptr;
-  VORInstantiateComponent("PLMOmbVirtualObjectDescriptorFactory", PLMIOmbVirtualObjectDescriptorFactory::ClassId(),
-                          reinterpret_cast<void**>(&factory));
-  if (!factory) {
-    VOR_ASSERT_NULL_HANDLER();
-    return nullptr;
-  }
-  VORBaseUnknown_var created;
-  factory->CreateDescriptor(created);
-  factory->Release();
-  PLMIOmbVirtualObjectDescriptor_var descriptor(created);
-  if (!descriptor) {
-    VOR_ASSERT_NULL_HANDLER();
-    return nullptr;
-  }
+  PLMIOmbVirtualObjectDescriptor_var descriptor = VORMelContextualLinkServices::InstantiateEmptyVOD();
+  if (!descriptor) VOR_ASSERT_NULL_HANDLER();
   return descriptor;
 }
 
