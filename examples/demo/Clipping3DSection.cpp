@@ -100,8 +100,10 @@ void PrintBreakout(VORHostDocument& iDocument) {
       VORMathPlane(VORMathPoint(0, 0, 5), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), profile);
   std::printf("  breakout with a five-point notched profile: %s\n", breakout ? "made" : "refused");
   if (!breakout) return;
+  // As a host does, the view's own positioning gives the scale the prism is meshed at.
+  VORIDftViewPositioning_var positioning(view);
   VORVisFilter* filter = VORMel3DClippingPrivateToolbox::CreateBreakoutClipping(
-      host->GetBagRep(), nullptr, nullptr, manager, VORMathTransformation(), nullptr);
+      host->GetBagRep(), nullptr, nullptr, manager, VORMathTransformation(), positioning);
   auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(filter);
   VORIMel3DClippingVolumeResult_var result(VORIMelBreakoutDescriptionAccess_var(breakout)->GetBreakoutVolumeResult());
   if (result && result->HasResult())
@@ -111,7 +113,7 @@ void PrintBreakout(VORHostDocument& iDocument) {
               volumes ? volumes->GetVolumeCount() : 0, host->GetBagRep()->GetFilterCount());
   breakout->SetActive(false);
   filter = VORMel3DClippingPrivateToolbox::CreateBreakoutClipping(host->GetBagRep(), filter, nullptr, manager,
-                                                                 VORMathTransformation(), nullptr);
+                                                                 VORMathTransformation(), positioning);
   std::printf("  breakout switched off: %s, %d filter(s) on the view's rep\n", filter ? "filter kept" : "no filter",
               host->GetBagRep()->GetFilterCount());
   if (filter) filter->Release();

@@ -11,12 +11,15 @@
 #include "VORIMel3DClippingSpaceObjectDescription.h"
 #include "VORIMel3DClippingVolumeResult.h"
 #include "VORIMelBreakoutClippingManager.h"
+#include "VORIMelBreakoutDescriptionAccess.h"
+#include "VORIMelBuildPathFromView.h"
 #include "VORIMelVolumeResultBuilder.h"
 #include "VORIPlxViewInSection.h"
 #include "VORMel3DClippingPrivateToolbox.h"
 #include "VORMelAttrAccessToolbox.h"
 #include "VORPLMOccurrenceWrapper.h"
 #include "VORPLMProductReference.h"
+#include "VORPathElement.h"
 #include "VORRepPtr.h"
 #include "VORVisClippingVolumesFilter.h"
 
@@ -234,6 +237,28 @@ TEST_F(ClippingVolumeFilterTest, AViewInASectionTakesItsSectionsBreakouts) {
   inSection->section = section;
   volumes->Release();
   handle = nullptr;
+}
+
+TEST_F(ClippingVolumeFilterTest, ABreakoutIsMeshedWithTheViewsOwnPositioning) {
+  VORIMelBreakoutDescription_var breakout = Square();
+  // As a host passes it: the view's own positioning, which the volume result finds again as the leaf of the
+  // view's path.
+  auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Toolbox::CreateBreakoutClipping(
+      Host()->GetBagRep(), nullptr, nullptr, Manager(), VORMathTransformation(), VORIDftViewPositioning_var(view)));
+  ASSERT_NE(nullptr, volumes);
+  EXPECT_EQ(1, volumes->GetVolumeCount());
+  volumes->Release();
+  VORIMel3DClippingVolumeResult_var result(VORIMelBreakoutDescriptionAccess_var(breakout)->GetBreakoutVolumeResult());
+  ASSERT_TRUE(result);
+  EXPECT_EQ(1 + 8, result->GetPointCount());
+  EXPECT_EQ(12, result->GetTriangleCount());
+  VORPathElement* path = nullptr;
+  ASSERT_EQ(S_OK, VORIMelBuildPathFromView_var(view)->BuildPathFromView(path));
+  ASSERT_NE(nullptr, path);
+  ASSERT_EQ(1, path->GetSize());
+  EXPECT_EQ(view->GetImpl(), (*path)[0]->GetImpl());
+  path->Release();
+  EXPECT_TRUE(log.Assertions().empty());
 }
 
 TEST_F(ClippingVolumeFilterTest, ABreakoutWithoutStoredPlaneGetsNoPrism) {
