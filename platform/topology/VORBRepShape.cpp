@@ -4,6 +4,7 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
@@ -114,7 +115,12 @@ int VORBRepShape::Mesh(double iLinearDeflection, double iAngularDeflection, std:
     parameters.CleanModel = Standard_True;
     parameters.InternalVerticesMode = !straight;
     BRepMesh_IncrementalMesh mesher(_data->shape, parameters);
-    if (!mesher.IsDone()) return 2;
+    // What the mesher leaves on the faces and edges is copied out below and then dropped: a shape meshed at many
+    // sags keeps none of them.
+    if (!mesher.IsDone()) {
+      BRepTools::Clean(_data->shape);
+      return 2;
+    }
     int status = 0;
     for (TopExp_Explorer faces(_data->shape, TopAbs_FACE); faces.More(); faces.Next()) {
       const TopoDS_Face& face = TopoDS::Face(faces.Current());
@@ -139,6 +145,7 @@ int VORBRepShape::Mesh(double iLinearDeflection, double iAngularDeflection, std:
         oTriangles.insert(oTriangles.end(), {base + a - 1, base + b - 1, base + c - 1});
       }
     }
+    BRepTools::Clean(_data->shape);
     return status;
   } catch (const Standard_Failure&) {
     return 2;
