@@ -27,8 +27,6 @@ class VOR_EXPORT VORMelObservable {
   // S_FALSE when it was not a listener.
   HRESULT RemoveListener(VORBaseUnknown* iListener);
   int ListenerCount() const { return static_cast<int>(_listeners.size()); }
-  // Whether an object of the listener's identity is registered now.
-  bool HasListener(VORBaseUnknown* iListener) const { return iListener && _Present(iListener->GetImpl()); }
   VORBaseUnknown_var Listener(int iIndex) const;
   // Calls the operation once per listener present when the dispatch starts and still present at its turn.
   HRESULT InvokeClients(VORMelInvokeOperation* iOperation, int iFlags);

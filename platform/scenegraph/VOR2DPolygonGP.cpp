@@ -140,9 +140,11 @@ bool VOR2DPolygonGP::IsSimple(const float* iPoints, int iCount) {
   if (!iPoints || iCount < 3 || !Finite(iPoints, iCount)) return false;
   std::vector<Kernel::Point_2> points = ToPoints(iPoints, iCount);
   try {
+    // Simplicity first: the orientation of an outline that is not simple is a violated precondition, which the
+    // library reports on the error stream.
+    if (!CGAL::is_simple_2(points.begin(), points.end(), Kernel())) return false;
     // Three or more points all on one line bound no surface.
-    if (CGAL::orientation_2(points.begin(), points.end(), Kernel()) == CGAL::COLLINEAR) return false;
-    return CGAL::is_simple_2(points.begin(), points.end(), Kernel());
+    return CGAL::orientation_2(points.begin(), points.end(), Kernel()) != CGAL::COLLINEAR;
   } catch (const std::exception&) {
     return false;
   }

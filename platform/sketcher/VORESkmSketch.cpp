@@ -29,9 +29,17 @@ HRESULT VORESkmSketch::GetAbsolutAxisData(double oOrigin[3], double oFirst[3], d
 HRESULT VORESkmSketch::SetAbsolutAxisData(const double iOrigin[3], const double iFirst[3], const double iSecond[3]) {
   VORBaseUnknown_var axis = Axis(GetImpl());
   if (!axis || !iOrigin || !iFirst || !iSecond) return E_FAIL;
+  // The axis as it was, put back when a write fails part way: a sketch with the new origin and the old directions
+  // would lie on neither plane.
+  double was[3][3];
+  bool kept = true;
+  for (int i = 0; i < 3 && kept; ++i) kept = SUCCEEDED(VORSkmGeometryData::Read(axis, kAxisData[i], was[i], 3));
   const double* values[3] = {iOrigin, iFirst, iSecond};
   for (int i = 0; i < 3; ++i)
-    if (FAILED(VORSkmGeometryData::Write(axis, kAxisData[i], values[i], 3))) return E_FAIL;
+    if (FAILED(VORSkmGeometryData::Write(axis, kAxisData[i], values[i], 3))) {
+      for (int j = 0; kept && j <= i; ++j) VORSkmGeometryData::Write(axis, kAxisData[j], was[j], 3);
+      return E_FAIL;
+    }
   return S_OK;
 }
 

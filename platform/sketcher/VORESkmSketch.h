@@ -10,6 +10,7 @@ class VOR_EXPORT VORESkmSketch : public VORISketch {
  public:
   // E_FAIL without an axis feature or with an axis whose data cannot be read.
   HRESULT GetAbsolutAxisData(double oOrigin[3], double oFirst[3], double oSecond[3]) override;
+  // E_FAIL without an axis feature or when a write fails; the axis is then as it was.
   HRESULT SetAbsolutAxisData(const double iOrigin[3], const double iFirst[3], const double iSecond[3]) override;
   HRESULT GetComponents(const char* iInterfaceName, VORListValVORI2DWFGeometry_var& oComponents) override;
 

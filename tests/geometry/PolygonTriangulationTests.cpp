@@ -28,6 +28,14 @@ std::vector<int> Triangulate(const std::vector<float>& iPoints, int* oGroups = n
   return triangles;
 }
 
+// Whether the points make a simple polygon; the test is silent either way.
+bool IsSimpleQuietly(const std::vector<float>& iPoints) {
+  testing::internal::CaptureStderr();
+  bool simple = VOR2DPolygonGP::IsSimple(iPoints.data(), static_cast<int>(iPoints.size() / 2));
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  return simple;
+}
+
 std::vector<float> Reversed(std::vector<float> iPoints) {
   std::vector<float> r;
   for (std::size_t i = iPoints.size(); i >= 2; i -= 2) r.insert(r.end(), {iPoints[i - 2], iPoints[i - 1]});
@@ -43,9 +51,10 @@ class TriangulationTest : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(TriangulationTest, ExactEitherWayRound) {
   const std::vector<float>& points = GetParam().points;
-  ASSERT_TRUE(VOR2DPolygonGP::IsSimple(points.data(), static_cast<int>(points.size() / 2)));
+  ASSERT_TRUE(IsSimpleQuietly(points));
   EXPECT_EQ("", VORTriangulationCheck::Check(points, Triangulate(points)));
   std::vector<float> reversed = Reversed(points);
+  ASSERT_TRUE(IsSimpleQuietly(reversed));
   EXPECT_EQ("", VORTriangulationCheck::Check(reversed, Triangulate(reversed)));
 }
 
@@ -72,7 +81,7 @@ class RefusedPolygonTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedPolygonTest, NotSimpleGivesNoGroup) {
   const std::vector<float>& points = GetParam().points;
-  EXPECT_FALSE(VOR2DPolygonGP::IsSimple(points.data(), static_cast<int>(points.size() / 2)));
+  EXPECT_FALSE(IsSimpleQuietly(points));
   int groups = -1;
   EXPECT_TRUE(Triangulate(points, &groups).empty());
   EXPECT_EQ(0, groups);

@@ -2,6 +2,8 @@
 // their first notice, run what the test gave them (typically: remove every listener of the registry).
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "VOREventSubscriber.h"
 #include "VORIDftFrameMiniBoxProvider.h"
@@ -22,9 +24,13 @@ struct VORTestRecorder {
   // Notices sent once a change is made (every notice but the before-notices).
   int after = 0;
   std::function<void()> firstNotice;
-  void Hit(bool iAfter = true) {
+  // Where the notices of several listeners are written down in the order heard, as "<name>.<operation>".
+  std::vector<std::string>* journal = nullptr;
+  std::string name;
+  void Hit(bool iAfter = true, const char* iOperation = "notice") {
     ++heard;
     if (iAfter) ++after;
+    if (journal) journal->push_back(name + "." + iOperation);
     std::function<void()> action = std::move(firstNotice);
     firstNotice = nullptr;
     if (action) action();
@@ -48,12 +54,14 @@ class VORTestRecordingViewFilterListener : public VORIPlxViewVisuFilterListener,
 class VORTestRecordingFilterListener : public VORIPlxVisuFilterAccessListener, public VORTestRecorder {
   VOR_DECLARE_CLASS(VORTestRecordingFilterListener)
  public:
-  HRESULT OnSetFilterInfo(VORBaseUnknown*, VORBaseUnknown*, int, unsigned char) override { return Note(); }
-  HRESULT OnAddObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
-  HRESULT OnRemoveObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note(); }
-  HRESULT OnRefresh(VORBaseUnknown*) override { return Note(); }
-  HRESULT Note(bool iAfter = true) {
-    Hit(iAfter);
+  HRESULT OnSetFilterInfo(VORBaseUnknown*, VORBaseUnknown*, int, unsigned char) override {
+    return Note("OnSetFilterInfo");
+  }
+  HRESULT OnAddObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note("OnAddObject"); }
+  HRESULT OnRemoveObject(VORBaseUnknown*, VORBaseUnknown*) override { return Note("OnRemoveObject"); }
+  HRESULT OnRefresh(VORBaseUnknown*) override { return Note("OnRefresh"); }
+  HRESULT Note(const char* iOperation) {
+    Hit(true, iOperation);
     return S_OK;
   }
 };
@@ -127,12 +135,13 @@ class VORTestRecording2DBoxObserver : public VORIMel2DBoxAutoObserver, public VO
 class VORTestRecordingBoxProvider : public VORIDftFrameMiniBoxProvider, public VORTestRecorder {
   VOR_DECLARE_CLASS(VORTestRecordingBoxProvider)
  public:
-  VOR2DBoundingBox* GetFrameMiniBox() override {
-    Hit();
+  VOR2DBoundingBox* GetFrameMiniBox() override { return Asked("GetFrameMiniBox"); }
+  VOR2DBoundingBox* ComputeFrameMiniBox(const VORMathTransformation&) override { return Asked("ComputeFrameMiniBox"); }
+  VOR2DBoundingBox* GetSectionCutFrameMiniBox() override { return Asked("GetSectionCutFrameMiniBox"); }
+  VOR2DBoundingBox* Asked(const char* iOperation) {
+    Hit(true, iOperation);
     return nullptr;
   }
-  VOR2DBoundingBox* ComputeFrameMiniBox(const VORMathTransformation&) override { return GetFrameMiniBox(); }
-  VOR2DBoundingBox* GetSectionCutFrameMiniBox() override { return GetFrameMiniBox(); }
 };
 
 class VORTestRecordingOwnerObserver : public VORIMelBansenOwnerObserver, public VORTestRecorder {

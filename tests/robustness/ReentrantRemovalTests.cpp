@@ -1,9 +1,11 @@
 // Every registry of listeners of the module and the platform, asked from inside one of its own notices to let go
 // of all its listeners, the one being told last: the dispatch ends safely, the listeners removed before their
-// turn hear nothing, and the registry serves again afterwards.
+// turn hear that notice where the registry walks a copy of its list and nothing elsewhere, and the registry serves
+// again afterwards. The registries that walk a copy are then followed notice by notice.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RecordingListeners.h"
@@ -85,6 +87,19 @@ Registry Filter(World& iWorld) {
   VORIPlxVisuFilterAccess_var filter(iWorld.layout.CreateFilter(VORPlxDisplayingMode));
   return {Make<VORTestRecordingFilterListener>, [=](const VORBaseUnknown_var& l) { filter->AddListener(l); },
           [=](const VORBaseUnknown_var& l) { filter->RemoveListener(l); }, [=] { filter->DispatchRefresh(); }};
+}
+
+// The filter again, told of a new object each time: it hears of the object, then of its filter info.
+Registry FilterNewObject(World& iWorld) {
+  iWorld.layout.Strategy();
+  VORIPlxVisuFilterAccess_var filter(iWorld.layout.CreateFilter(VORPlxDisplayingMode));
+  auto objects = std::make_shared<int>(0);
+  return {Make<VORTestRecordingFilterListener>, [=](const VORBaseUnknown_var& l) { filter->AddListener(l); },
+          [=](const VORBaseUnknown_var& l) { filter->RemoveListener(l); },
+          [=, &iWorld] {
+            VORBaseUnknown_var object = iWorld.layout.CreateObject(("Object " + std::to_string(++*objects)).c_str());
+            EXPECT_EQ(S_OK, filter->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag1, true));
+          }};
 }
 
 Registry FilterableObject(World& iWorld) {
@@ -206,6 +221,8 @@ Registry EventCallbacks(World&) {
 struct RegistryKind {
   const char* name;
   Registry (*make)(World&);
+  // The registry walks a copy of its list: a listener removed during a notice still hears it.
+  bool walksACopy = false;
 };
 
 class ReentrantRemoval : public testing::TestWithParam<RegistryKind> {};
@@ -225,12 +242,13 @@ TEST_P(ReentrantRemoval, AListenerThatRemovesEveryListenerItselfLastEndsTheDispa
     };
     registry.fire();
     EXPECT_EQ(1, reentry[0]->heard);
-    EXPECT_EQ(0, reentry[1]->heard);
-    EXPECT_EQ(0, reentry[2]->heard);
+    EXPECT_EQ(GetParam().walksACopy ? 1 : 0, reentry[1]->heard);
+    EXPECT_EQ(GetParam().walksACopy ? 1 : 0, reentry[2]->heard);
 
     // Nobody is left, and the registry takes listeners again.
     registry.fire();
     EXPECT_EQ(1, reentry[0]->heard);
+    EXPECT_EQ(GetParam().walksACopy ? 1 : 0, reentry[2]->heard);
     registry.add(listeners[1]);
     registry.fire();
     EXPECT_LE(1, reentry[1]->heard);
@@ -240,14 +258,82 @@ TEST_P(ReentrantRemoval, AListenerThatRemovesEveryListenerItselfLastEndsTheDispa
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ReentrantRemoval,
-    testing::Values(RegistryKind{"ViewFilterLink", ViewFilterLink}, RegistryKind{"Filter", Filter},
+    testing::Values(RegistryKind{"ViewFilterLink", ViewFilterLink}, RegistryKind{"Filter", Filter, true},
                     RegistryKind{"Filterable", FilterableObject}, RegistryKind{"FilterFactory", FilterFactory},
                     RegistryKind{"Background", Background}, RegistryKind{"ViewClipping", ViewClipping},
                     RegistryKind{"Clipping3D", Clipping3D},
                     RegistryKind{"AutoBoxObservers", AutoBoxObservers},
-                    RegistryKind{"AutoBoxProviders", AutoBoxProviders}, RegistryKind{"GridOwner", GridOwner},
+                    RegistryKind{"AutoBoxProviders", AutoBoxProviders, true}, RegistryKind{"GridOwner", GridOwner},
                     RegistryKind{"PLMEvents", PLMEvents}, RegistryKind{"PlainObservable", PlainObservable},
                     RegistryKind{"EventCallbacks", EventCallbacks}),
     [](const testing::TestParamInfo<RegistryKind>& iInfo) { return std::string(iInfo.param.name); });
+
+// What the first listener does at its first notice, to the second one and a third.
+enum class Meddling {
+  RemoveSecond,
+  // The second is removed and the last reference on it let go: it dies during the notice.
+  RemoveAndReleaseSecond,
+  RemoveSecondAddThird,
+};
+
+struct CopyWalkCase {
+  const char* name;
+  Registry (*make)(World&);
+  Meddling meddling;
+  // The notices of two rounds (the second with no meddling), in the order heard.
+  std::vector<std::string> journal;
+};
+
+class RemovedDuringANotice : public testing::TestWithParam<CopyWalkCase> {};
+
+TEST_P(RemovedDuringANotice, TheNoticeGoesToTheListenersRegisteredWhenItStarts) {
+  World world;
+  {
+    const CopyWalkCase& c = GetParam();
+    Registry registry = c.make(world);
+    std::vector<std::string> journal;
+    VORTestRecorder* recorder[3] = {};
+    std::vector<VORBaseUnknown_var> listeners;
+    for (VORTestRecorder*& r : recorder) {
+      listeners.push_back(registry.newListener(r));
+      r->journal = &journal;
+      r->name = "L" + std::to_string(listeners.size());
+    }
+    registry.add(listeners[0]);
+    registry.add(listeners[1]);
+    recorder[0]->firstNotice = [&] {
+      registry.remove(listeners[1]);
+      if (c.meddling == Meddling::RemoveAndReleaseSecond) listeners[1] = nullptr;
+      if (c.meddling == Meddling::RemoveSecondAddThird) registry.add(listeners[2]);
+    };
+    registry.fire();
+    registry.fire();
+    EXPECT_EQ(c.journal, journal);
+    for (const VORBaseUnknown_var& l : listeners)
+      if (l) registry.remove(l);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CopyWalks, RemovedDuringANotice,
+    testing::Values(
+        CopyWalkCase{"FilterInfoOnANewObject", FilterNewObject, Meddling::RemoveSecond,
+                     {"L1.OnAddObject", "L2.OnAddObject", "L1.OnSetFilterInfo", "L1.OnAddObject",
+                      "L1.OnSetFilterInfo"}},
+        // The filter holds its listeners weakly: one dead by its turn is skipped.
+        CopyWalkCase{"FilterInfoOnANewObjectListenerDead", FilterNewObject, Meddling::RemoveAndReleaseSecond,
+                     {"L1.OnAddObject", "L1.OnSetFilterInfo", "L1.OnAddObject", "L1.OnSetFilterInfo"}},
+        CopyWalkCase{"FilterInfoOnANewObjectListenerAdded", FilterNewObject, Meddling::RemoveSecondAddThird,
+                     {"L1.OnAddObject", "L2.OnAddObject", "L1.OnSetFilterInfo", "L3.OnSetFilterInfo",
+                      "L1.OnAddObject", "L3.OnAddObject", "L1.OnSetFilterInfo", "L3.OnSetFilterInfo"}},
+        CopyWalkCase{"FilterRefresh", Filter, Meddling::RemoveSecond, {"L1.OnRefresh", "L2.OnRefresh", "L1.OnRefresh"}},
+        CopyWalkCase{"AutoBoxProviders", AutoBoxProviders, Meddling::RemoveSecond,
+                     {"L1.GetFrameMiniBox", "L2.GetFrameMiniBox", "L1.GetFrameMiniBox"}},
+        // The union holds the providers it asks: one let go of meanwhile lives until it has been asked.
+        CopyWalkCase{"AutoBoxProvidersReleased", AutoBoxProviders, Meddling::RemoveAndReleaseSecond,
+                     {"L1.GetFrameMiniBox", "L2.GetFrameMiniBox", "L1.GetFrameMiniBox"}},
+        CopyWalkCase{"AutoBoxProvidersAdded", AutoBoxProviders, Meddling::RemoveSecondAddThird,
+                     {"L1.GetFrameMiniBox", "L2.GetFrameMiniBox", "L1.GetFrameMiniBox", "L3.GetFrameMiniBox"}}),
+    [](const testing::TestParamInfo<CopyWalkCase>& iInfo) { return std::string(iInfo.param.name); });
 
 }  // namespace

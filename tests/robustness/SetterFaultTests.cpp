@@ -12,6 +12,7 @@
 #include "VORHostDocument.h"
 #include "VORHostFilterLayout.h"
 #include "VORHostGridView.h"
+#include "VORHostSketchDocument.h"
 #include "VORHostViewVisuFilterAdapter.h"
 #include "VORHostVisuFilterFactoryAdapter.h"
 #include "VORHostWorkingSupport.h"
@@ -32,6 +33,7 @@
 #include "VORIUnknownList.h"
 #include "VORLogCapture.h"
 #include "VOROsmSUHandler.h"
+#include "VORPlxClippingToolbox.h"
 #include "VORSpecFaults.h"
 #include "VORSpecSnapshot.h"
 
@@ -52,7 +54,8 @@ class Bench {
     for (auto& detach : _detach) detach();
   }
   std::string Snapshot() {
-    return VORSpecSnapshot::Of(layout.Container()) + VORSpecSnapshot::Of(document.Container());
+    return VORSpecSnapshot::Of(layout.Container()) + VORSpecSnapshot::Of(document.Container()) +
+           VORSpecSnapshot::Of(sketches.Container());
   }
   int AfterNotices() const {
     int count = 0;
@@ -77,6 +80,7 @@ class Bench {
   VORLogCapture log;
   VORHostFilterLayout layout;
   VORHostDocument document{"Faults"};
+  VORHostSketchDocument sketches{"Faults"};
 
  private:
   std::vector<VORTestRecorder*> _recorders;
@@ -548,6 +552,19 @@ GRID_PROPERTY(Grid2DBoxUnset, return p->Unset2DBox())
 GRID_PROPERTY(Grid2DBoxOverrun, return p->Set2DBoxOverrun(0.5))
 #undef GRID_PROPERTY
 
+// ---- Sketches -------------------------------------------------------------------------------------------------------
+
+Call SketchMovedOntoAPlane(Bench& ioBench) {
+  const VORMathPlane start(VORMathPoint(1, 2, 3), VORMathVector(0, 1, 0), VORMathVector(0, 0, 1));
+  VORISpecObject_var sketch(ioBench.sketches.CreateSketch(start));
+  return [=] {
+    const VORMathPlane target(VORMathPoint(4, 5, 6), VORMathVector(1, 0, 0), VORMathVector(0, 0, 1));
+    VORISpecObject_var moved = sketch;
+    VORBaseUnknown_var descriptor;
+    return VORPlxClippingToolbox::CreateUpdateSketchFromPlane(&target, nullptr, moved, descriptor);
+  };
+}
+
 class SetterFaults : public testing::TestWithParam<SetterRow> {};
 
 TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
@@ -646,7 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterRow{"GridLabelHeight", GridLabelHeight}, SetterRow{"GridAxisShown", GridAxisShown},
                     SetterRow{"Grid2DBoxAutoMode", Grid2DBoxAutoMode},
                     SetterRow{"Grid2DBox", Grid2DBox, WritesDoneStay}, SetterRow{"Grid2DBoxUnset", Grid2DBoxUnset},
-                    SetterRow{"Grid2DBoxOverrun", Grid2DBoxOverrun}),
+                    SetterRow{"Grid2DBoxOverrun", Grid2DBoxOverrun},
+                    SetterRow{"SketchMovedOntoAPlane", SketchMovedOntoAPlane}),
     [](const testing::TestParamInfo<SetterRow>& iInfo) { return std::string(iInfo.param.name); });
 
 }  // namespace

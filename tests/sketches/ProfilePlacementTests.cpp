@@ -1,10 +1,14 @@
 // Placing a profile: transformations from points and lines, descriptors of a sketch's lines, and sketches made or
 // moved on a plane.
+#include <cmath>
+#include <string>
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "SketchTestSupport.h"
 #include "VORISketch.h"
 #include "VORIMelPosition3D.h"
 #include "VORPlxClippingToolbox.h"
+#include "VORSpecSnapshot.h"
 
 namespace {
 class ProfilePlacementTest : public SketchTest {};
@@ -201,3 +205,69 @@ TEST_F(ProfilePlacementTest, SketchCreatedThenMovedOntoAPlane) {
   EXPECT_FALSE(isALine);
   EXPECT_EQ(E_UNEXPECTED, VORPlxClippingToolbox::IsALine(VORISpecObject_var(), isALine));
 }
+
+namespace {
+// The sketch's axis as nine numbers: its origin, its first direction and its second direction.
+std::vector<double> AxisOf(const VORISpecObject_var& iSketch) {
+  double axis[9] = {};
+  EXPECT_EQ(S_OK, VORISketch_var(iSketch)->GetAbsolutAxisData(axis, axis + 3, axis + 6));
+  return std::vector<double>(axis, axis + 9);
+}
+
+const VORMathPlane kStart(VORMathPoint(1, 2, 3), VORMathVector(0, 1, 0), VORMathVector(0, 0, 1));
+
+struct UnsoundPlaneCase {
+  const char* name;
+  VORMathPoint origin;
+  VORMathVector first, second;
+};
+
+class UnsoundPlaneTest : public ProfilePlacementTest, public testing::WithParamInterface<UnsoundPlaneCase> {};
+
+TEST_P(UnsoundPlaneTest, IsRefusedAndNoSketchIsMadeOrMoved) {
+  const UnsoundPlaneCase& c = GetParam();
+  const VORMathPlane plane(c.origin, c.first, c.second);
+  VORISpecObject_var sketch = Empty(kStart);
+  const std::string before = VORSpecSnapshot::Of(document.Container());
+  VORBaseUnknown_var descriptor;
+  EXPECT_EQ(E_FAIL, VORPlxClippingToolbox::CreateUpdateSketchFromPlane(&plane, nullptr, sketch, descriptor));
+  VORISpecObject_var none;
+  EXPECT_EQ(E_FAIL, VORPlxClippingToolbox::CreateUpdateSketchFromPlane(&plane, VORIContainer_var(document.Container()),
+                                                                       none, descriptor));
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(descriptor);
+  EXPECT_EQ(before, VORSpecSnapshot::Of(document.Container()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, UnsoundPlaneTest,
+    testing::Values(
+        UnsoundPlaneCase{"NaNOrigin", VORMathPoint(NAN, 0, 0), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)},
+        UnsoundPlaneCase{"InfiniteOrigin", VORMathPoint(0, 0, -INFINITY), VORMathVector(1, 0, 0),
+                         VORMathVector(0, 1, 0)},
+        UnsoundPlaneCase{"NaNFirstDirection", VORMathPoint(0, 0, 0), VORMathVector(1, NAN, 0), VORMathVector(0, 1, 0)},
+        UnsoundPlaneCase{"InfiniteSecondDirection", VORMathPoint(0, 0, 0), VORMathVector(1, 0, 0),
+                         VORMathVector(0, INFINITY, 0)}),
+    [](const testing::TestParamInfo<UnsoundPlaneCase>& iInfo) { return std::string(iInfo.param.name); });
+
+class FailedAxisWriteTest : public ProfilePlacementTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedAxisWriteTest, LeavesTheSketchWhereItWas) {
+  VORISpecObject_var sketch = Empty(kStart);
+  const std::vector<double> before = AxisOf(sketch);
+  VORBaseUnknown_var axis;
+  VORMelAttrAccessToolbox::GetSpecObject(sketch, "AbsoluteAxis", axis);
+  VORSpecFaults::FailWrites(axis, GetParam());
+  const VORMathPlane target(VORMathPoint(4, 5, 6), VORMathVector(1, 0, 0), VORMathVector(0, 0, 1));
+  VORBaseUnknown_var descriptor;
+  {
+    VORLogCapture log;
+    EXPECT_EQ(E_UNEXPECTED, VORPlxClippingToolbox::CreateUpdateSketchFromPlane(&target, nullptr, sketch, descriptor));
+  }
+  VORSpecFaults::Clear();
+  EXPECT_EQ(before, AxisOf(sketch));
+}
+
+INSTANTIATE_TEST_SUITE_P(AxisData, FailedAxisWriteTest, testing::Values("Origin", "HDirection", "VDirection"),
+                         [](const testing::TestParamInfo<const char*>& iInfo) { return std::string(iInfo.param); });
+}  // namespace

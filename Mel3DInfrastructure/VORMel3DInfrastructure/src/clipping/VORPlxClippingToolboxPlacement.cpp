@@ -240,6 +240,8 @@ HRESULT VORPlxClippingToolbox::CreateUpdateSketchFromPlane(const VORMathPlane* i
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
   }
+  // A sketch on an axis that is not finite serves as no profile any more: no sketch is made or moved for one.
+  if (!iPlane->IsFinite()) return E_FAIL;
   if (!ioSketch && !iContainer) return E_FAIL;
   if (ioSketch && !VORISketch_var(ioSketch)) return E_FAIL;
   if (!ioSketch) {

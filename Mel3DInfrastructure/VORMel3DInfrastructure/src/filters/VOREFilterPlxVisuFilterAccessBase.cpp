@@ -531,6 +531,8 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::_Send(const char* iSender, int iKind,
       s_pTrace->TraPrint("%siObject %s [" VOR_PTR_FMT "]\n", tra.Indent(), __VORMelAliasName(object), VOR_PTR(object));
   }
   if (_dispatchLock) return S_OK;
+  // The notice goes to the listeners registered when it starts: one removed meanwhile still hears it while it
+  // lives, one added meanwhile hears from the next notice on.
   VORListValVORBaseUnknown_WR copy = _listeners;
   for (int i = 1; i <= copy.Size(); ++i) {
     VORBaseUnknown_var live = copy[i].Get();
@@ -540,8 +542,6 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::_Send(const char* iSender, int iKind,
         if (_listeners[p].Address() == copy[i].Address()) _listeners.RemovePosition(p);
       continue;
     }
-    // A listener removed meanwhile, by another or by itself, is not told any more.
-    if (!_listeners.Locate(live)) continue;
     VORIPlxVisuFilterAccessListener_var listener(live);
     if (!listener) {
       VOR_ASSERT_NULL_HANDLER();

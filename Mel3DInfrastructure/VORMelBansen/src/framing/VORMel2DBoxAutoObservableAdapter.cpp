@@ -109,12 +109,11 @@ VOR2DBoundingBox* VORMel2DBoxAutoObservableAdapter::_UniteProviderBoxes(_BoxKind
   if (_uniting) return nullptr;
   _uniting = true;
   VOR2DBoundingBox* result = nullptr;
-  // A snapshot of the providers, held while they are asked: one may leave the registry meanwhile.
+  // The providers registered when the union starts, held while they are asked: one removed meanwhile still gives
+  // its box.
   std::vector<VORBaseUnknown_var> providers;
   for (int i = 0; i < _providers.ListenerCount(); ++i) providers.push_back(_providers.Listener(i));
   for (const VORBaseUnknown_var& entry : providers) {
-    // A provider removed meanwhile adds nothing.
-    if (!_providers.HasListener(entry)) continue;
     VORIDftFrameMiniBoxProvider_var provider(entry);
     if (!provider) {
       VOR_ASSERT_NULL_HANDLER();
