@@ -147,8 +147,9 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
     oMessage = iCatalogName + (iStartup.line ? ":" + std::to_string(iStartup.line) : std::string()) + ": " + iReason;
     return E_FAIL;
   };
-  // Every check first, so that a catalog is taken in whole or not at all.
-  std::vector<std::unique_ptr<VORSpecStartupType>> fresh(iStartups.size());
+  // Every check first, so that a catalog is taken in whole or not at all: no late type is named before the last
+  // check has passed, so a refused catalog leaves nothing behind.
+  std::vector<bool> fresh(iStartups.size(), false);
   const std::unordered_set<std::string> onCycles = _TypesOnCycles(iStartups);
   for (std::size_t i = 0; i < iStartups.size(); ++i) {
     const VORSpecCatalogParser::Startup& startup = iStartups[i];
@@ -168,18 +169,17 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
     if (other != _byType.end())
       return fail(startup, "startup " + startup.type + " is defined in catalog " + other->second->Catalog());
     if (startup.type == VORSpecCatalog::RootType()) return fail(startup, startup.type + " is the root type");
-    const VORMetaClass* meta = VORLookupMetaObject(startup.type.c_str());
-    if (meta && meta->Kind() != LateTypeKind) return fail(startup, startup.type + " is the name of a class");
+    // Known by name even before the class's meta-class is built, which may be long after this catalog is read.
+    if (VORIsClassName(startup.type.c_str())) return fail(startup, startup.type + " is the name of a class");
     if (!startup.superType.empty()) {
-      const VORMetaClass* superMeta = VORLookupMetaObject(startup.superType.c_str());
-      if (superMeta && superMeta->Kind() != LateTypeKind)
+      if (VORIsClassName(startup.superType.c_str()))
         return fail(startup, startup.superType + " is the name of a class");
       if (onCycles.count(startup.type))
         return fail(startup, "startup " + startup.type + " would derive from itself");
     }
-    fresh[i] = std::make_unique<VORSpecStartupType>(startup.type, iCatalogName, startup.superType,
-                                                    qnt::internal::fct_FindMetaObject(startup.type.c_str()));
-    if (FAILED(fresh[i]->CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    const VORSpecStartupType probe(startup.type, iCatalogName, startup.superType, nullptr);
+    if (FAILED(probe.CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    fresh[i] = true;
   }
   Catalog& target = _catalogs[iCatalogName];
   VORMetaClass* root = RootMeta();
@@ -189,8 +189,9 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       target.startups[startup.type]->AddAttributes(startup.attributes);
       continue;
     }
-    fresh[i]->AddAttributes(startup.attributes);
     VORMetaClass* meta = qnt::internal::fct_FindMetaObject(startup.type.c_str());
+    auto made = std::make_unique<VORSpecStartupType>(startup.type, iCatalogName, startup.superType, meta);
+    made->AddAttributes(startup.attributes);
     if (startup.superType.empty()) {
       meta->_SetBase(root);
     } else {
@@ -199,8 +200,8 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       // A supertype that no catalog defines yet hangs under the root until one does.
       if (!superMeta->Base() && superMeta != root) superMeta->_SetBase(root);
     }
-    _byType[startup.type] = fresh[i].get();
-    target.startups[startup.type] = std::move(fresh[i]);
+    _byType[startup.type] = made.get();
+    target.startups[startup.type] = std::move(made);
   }
   return S_OK;
 }
@@ -253,14 +254,25 @@ int VORSpecCatalogRegistry::HasStartup(const char* iCatalogName, const char* iTy
 }
 
 void VORSpecCatalogRegistry::_Freeze(VORSpecStartupType* iStartup) {
-  if (iStartup->IsFrozen()) return;
-  VORSpecStartupType* super = nullptr;
-  if (!iStartup->SuperType().empty()) {
-    auto found = _byType.find(iStartup->SuperType());
-    if (found != _byType.end()) super = found->second;
+  // Up the supertypes to the first one frozen or without a startup supertype, then down again: a chain may be
+  // far deeper than the stack would allow a call per level.
+  std::vector<VORSpecStartupType*> chain;
+  for (VORSpecStartupType* s = iStartup; s && !s->IsFrozen();) {
+    chain.push_back(s);
+    // Catalogs that would close a cycle are refused; the bound keeps a walk finite all the same.
+    if (chain.size() > _byType.size()) break;
+    auto found = s->SuperType().empty() ? _byType.end() : _byType.find(s->SuperType());
+    s = found == _byType.end() ? nullptr : found->second;
   }
-  if (super) _Freeze(super);
-  iStartup->Freeze(super);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    VORSpecStartupType* super = nullptr;
+    if (!(*it)->SuperType().empty()) {
+      auto found = _byType.find((*it)->SuperType());
+      if (found != _byType.end()) super = found->second;
+    }
+    // On a cycle the topmost type would meet a supertype not frozen yet: it takes no supertype's layout.
+    (*it)->Freeze(super && super->IsFrozen() ? super : nullptr);
+  }
 }
 
 VORSpecStartupType* VORSpecCatalogRegistry::Prepare(const char* iCatalogName, const char* iType,
