@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "VORGetEnv.h"
 #include "VORMetaClass.h"
@@ -100,32 +101,37 @@ HRESULT VORSpecCatalogRegistry::Load(const char* iCatalogName, std::string* oMes
 
 std::unordered_set<std::string> VORSpecCatalogRegistry::_TypesOnCycles(
     const std::vector<VORSpecCatalogParser::Startup>& iBatch) const {
+  // Names are viewed, not copied: they stay in the batch, the startups and the meta-classes during the walk.
   // Supertypes by name: the batch being taken in, then the startups already known, then the late types' bases.
-  std::unordered_map<std::string, std::string> batch;
+  std::unordered_map<std::string_view, std::string_view> batch;
+  batch.reserve(iBatch.size());
   for (const VORSpecCatalogParser::Startup& startup : iBatch)
     if (!startup.superType.empty()) batch.emplace(startup.type, startup.superType);
-  auto superOf = [&](const std::string& iType) -> std::string {
+  auto superOf = [&](std::string_view iType) -> std::string_view {
     auto inBatch = batch.find(iType);
     if (inBatch != batch.end()) return inBatch->second;
-    auto known = _byType.find(iType);
+    const std::string type(iType);
+    auto known = _byType.find(type);
     if (known != _byType.end()) return known->second->SuperType();
-    const VORMetaClass* meta = VORLookupMetaObject(iType.c_str());
+    const VORMetaClass* meta = VORLookupMetaObject(type.c_str());
     if (meta && meta->Base() && meta->Base()->Kind() == LateTypeKind) return meta->Base()->Name();
     return {};
   };
   // Each type is walked through once: a walk stops at a type an earlier walk finished.
   enum class Mark { Walking, Done };
-  std::unordered_map<std::string, Mark> marks;
+  std::unordered_map<std::string_view, Mark> marks;
+  marks.reserve(iBatch.size());
   std::unordered_set<std::string> onCycles;
+  std::vector<std::string_view> path;
   for (const VORSpecCatalogParser::Startup& startup : iBatch) {
-    std::vector<std::string> path;
-    std::string current = startup.type;
+    path.clear();
+    std::string_view current = startup.type;
     while (!current.empty()) {
       auto mark = marks.find(current);
       if (mark != marks.end()) {
         if (mark->second == Mark::Walking)
           for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            onCycles.insert(*it);
+            onCycles.emplace(*it);
             if (*it == current) break;
           }
         break;
@@ -134,7 +140,7 @@ std::unordered_set<std::string> VORSpecCatalogRegistry::_TypesOnCycles(
       path.push_back(current);
       current = superOf(current);
     }
-    for (const std::string& type : path) marks[type] = Mark::Done;
+    for (std::string_view type : path) marks[type] = Mark::Done;
   }
   return onCycles;
 }
@@ -177,11 +183,15 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       if (onCycles.count(startup.type))
         return fail(startup, "startup " + startup.type + " would derive from itself");
     }
-    const VORSpecStartupType probe(startup.type, iCatalogName, startup.superType, nullptr);
-    if (FAILED(probe.CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    if (!startup.attributes.empty()) {
+      const VORSpecStartupType probe(startup.type, iCatalogName, startup.superType, nullptr);
+      if (FAILED(probe.CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    }
     fresh[i] = true;
   }
   Catalog& target = _catalogs[iCatalogName];
+  target.startups.reserve(target.startups.size() + iStartups.size());
+  _byType.reserve(_byType.size() + iStartups.size());
   VORMetaClass* root = RootMeta();
   for (std::size_t i = 0; i < iStartups.size(); ++i) {
     const VORSpecCatalogParser::Startup& startup = iStartups[i];

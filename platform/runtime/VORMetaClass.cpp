@@ -6,13 +6,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
 struct MetaRegistry {
   std::recursive_mutex guard;  // om_guard
   std::mutex tables;
-  std::map<std::string, VORMetaClass*> byName;
+  std::unordered_map<std::string, VORMetaClass*> byName;
   std::vector<std::pair<IID, VORMetaClass*>> interfaces;
   std::vector<std::unique_ptr<VORMetaClass>> owned;
   // Classes, interfaces and TIEs of the loaded modules, built or not.
@@ -174,11 +175,12 @@ const VORMetaClass* VORLookupMetaObject(const char* iName) {
 
 bool VORIsClassName(const char* iName) {
   if (!iName) return false;
+  const std::string name(iName);
   MetaRegistry& r = Registry();
   std::lock_guard<std::mutex> lock(r.tables);
-  if (r.classNames.count(iName)) return true;
+  if (r.classNames.count(name)) return true;
   // A meta-class built by hand, outside the macros, is known once built.
-  auto found = r.byName.find(iName);
+  auto found = r.byName.find(name);
   return found != r.byName.end() && found->second->Kind() != LateTypeKind;
 }
 
