@@ -6,13 +6,25 @@
 
 #include "VORBody.h"
 #include "VORFeatureTest.h"
+#include "VORIAlias.h"
 #include "VORLogCapture.h"
 #include "VORMetaClass.h"
-#include "VORIAlias.h"
 #include "VOROsmSUHandler.h"
 #include "VORSpecCatalog.h"
 
-class CatalogTest : public VORFeatureTest {};
+class CatalogTest : public VORFeatureTest {
+ protected:
+  // Writes a catalog that must be refused at a line (":<n>:"), with no startup "A" nor "B" taken; its message.
+  static std::string LoadRefused(const std::string& iName, const std::string& iText, const char* iLine) {
+    WriteCatalog(iName, iText);
+    std::string message;
+    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(iName.c_str(), &message));
+    EXPECT_NE(std::string::npos, message.find(iName + iLine)) << message;
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(iName.c_str(), "A"));
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(iName.c_str(), "B"));
+    return message;
+  }
+};
 
 TEST_F(CatalogTest, AFeatureStartsWithTheDefaultsOfItsStartup) {
   VORBaseUnknown_var filter = Make("TestFilter", "F1");
@@ -152,13 +164,8 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
   ASSERT_EQ(S_OK, VORSpecCatalog::Load("Earlier.feat"));
   int n = 0;
   for (const Case& c : cases) {
-    std::string name = "Bad" + std::to_string(++n) + ".feat";
-    WriteCatalog(name, c.text);
-    std::string message;
-    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(name.c_str(), &message)) << c.what;
-    EXPECT_NE(std::string::npos, message.find(name + c.line)) << c.what << ": " << message;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "A")) << c.what;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "B")) << c.what;
+    SCOPED_TRACE(c.what);
+    LoadRefused("Bad" + std::to_string(++n) + ".feat", c.text, c.line);
   }
 }
 
@@ -297,15 +304,11 @@ TEST_F(CatalogTest, RuntimeClassNamesAreNoStartupTypes) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    std::string name = "ClassName" + std::to_string(++n) + ".feat";
-    WriteCatalog(name, c.text);
-    std::string message;
-    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(name.c_str(), &message)) << c.what;
-    EXPECT_NE(std::string::npos, message.find(name + c.line)) << c.what << ": " << message;
-    EXPECT_NE(std::string::npos, message.find("is the name of a class")) << c.what << ": " << message;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "VORBody")) << c.what;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "A")) << c.what;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "B")) << c.what;
+    SCOPED_TRACE(c.what);
+    const std::string name = "ClassName" + std::to_string(++n) + ".feat";
+    const std::string message = LoadRefused(name, c.text, c.line);
+    EXPECT_NE(std::string::npos, message.find("is the name of a class")) << message;
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "VORBody"));
   }
   std::string message;
   EXPECT_EQ(E_FAIL, VORSpecCatalog::DefineStartup("CodeClasses.feat", "VORBody", nullptr, {}, &message));
