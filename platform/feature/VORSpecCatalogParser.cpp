@@ -14,10 +14,16 @@ std::string Trim(const std::string& iText) {
   return iText.substr(begin, end - begin + 1);
 }
 
+// The words between blanks, as a stream reads them; without a stream, since a catalog may have many lines.
 std::vector<std::string> Words(const std::string& iText) {
-  std::istringstream stream(iText);
+  static const char* const kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  words.reserve(8);  // room for the words of any usual line
+  for (std::size_t begin = iText.find_first_not_of(kBlanks); begin != std::string::npos;) {
+    std::size_t end = iText.find_first_of(kBlanks, begin);
+    words.push_back(iText.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    begin = end == std::string::npos ? end : iText.find_first_not_of(kBlanks, end);
+  }
   return words;
 }
 

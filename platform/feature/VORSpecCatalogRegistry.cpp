@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "VORGetEnv.h"
 #include "VORMetaClass.h"
@@ -100,32 +101,37 @@ HRESULT VORSpecCatalogRegistry::Load(const char* iCatalogName, std::string* oMes
 
 std::unordered_set<std::string> VORSpecCatalogRegistry::_TypesOnCycles(
     const std::vector<VORSpecCatalogParser::Startup>& iBatch) const {
+  // Names are viewed, not copied: they stay in the batch, the startups and the meta-classes during the walk.
   // Supertypes by name: the batch being taken in, then the startups already known, then the late types' bases.
-  std::unordered_map<std::string, std::string> batch;
+  std::unordered_map<std::string_view, std::string_view> batch;
+  batch.reserve(iBatch.size());
   for (const VORSpecCatalogParser::Startup& startup : iBatch)
     if (!startup.superType.empty()) batch.emplace(startup.type, startup.superType);
-  auto superOf = [&](const std::string& iType) -> std::string {
+  auto superOf = [&](std::string_view iType) -> std::string_view {
     auto inBatch = batch.find(iType);
     if (inBatch != batch.end()) return inBatch->second;
-    auto known = _byType.find(iType);
+    const std::string type(iType);
+    auto known = _byType.find(type);
     if (known != _byType.end()) return known->second->SuperType();
-    const VORMetaClass* meta = VORLookupMetaObject(iType.c_str());
+    const VORMetaClass* meta = VORLookupMetaObject(type.c_str());
     if (meta && meta->Base() && meta->Base()->Kind() == LateTypeKind) return meta->Base()->Name();
     return {};
   };
   // Each type is walked through once: a walk stops at a type an earlier walk finished.
   enum class Mark { Walking, Done };
-  std::unordered_map<std::string, Mark> marks;
+  std::unordered_map<std::string_view, Mark> marks;
+  marks.reserve(iBatch.size());
   std::unordered_set<std::string> onCycles;
+  std::vector<std::string_view> path;
   for (const VORSpecCatalogParser::Startup& startup : iBatch) {
-    std::vector<std::string> path;
-    std::string current = startup.type;
+    path.clear();
+    std::string_view current = startup.type;
     while (!current.empty()) {
       auto mark = marks.find(current);
       if (mark != marks.end()) {
         if (mark->second == Mark::Walking)
           for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            onCycles.insert(*it);
+            onCycles.emplace(*it);
             if (*it == current) break;
           }
         break;
@@ -134,7 +140,7 @@ std::unordered_set<std::string> VORSpecCatalogRegistry::_TypesOnCycles(
       path.push_back(current);
       current = superOf(current);
     }
-    for (const std::string& type : path) marks[type] = Mark::Done;
+    for (std::string_view type : path) marks[type] = Mark::Done;
   }
   return onCycles;
 }
@@ -147,8 +153,9 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
     oMessage = iCatalogName + (iStartup.line ? ":" + std::to_string(iStartup.line) : std::string()) + ": " + iReason;
     return E_FAIL;
   };
-  // Every check first, so that a catalog is taken in whole or not at all.
-  std::vector<std::unique_ptr<VORSpecStartupType>> fresh(iStartups.size());
+  // Every check first, so that a catalog is taken in whole or not at all: no late type is named before the last
+  // check has passed, so a refused catalog leaves nothing behind.
+  std::vector<bool> fresh(iStartups.size(), false);
   const std::unordered_set<std::string> onCycles = _TypesOnCycles(iStartups);
   for (std::size_t i = 0; i < iStartups.size(); ++i) {
     const VORSpecCatalogParser::Startup& startup = iStartups[i];
@@ -168,20 +175,23 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
     if (other != _byType.end())
       return fail(startup, "startup " + startup.type + " is defined in catalog " + other->second->Catalog());
     if (startup.type == VORSpecCatalog::RootType()) return fail(startup, startup.type + " is the root type");
-    const VORMetaClass* meta = VORLookupMetaObject(startup.type.c_str());
-    if (meta && meta->Kind() != LateTypeKind) return fail(startup, startup.type + " is the name of a class");
+    // Known by name even before the class's meta-class is built, which may be long after this catalog is read.
+    if (VORIsClassName(startup.type.c_str())) return fail(startup, startup.type + " is the name of a class");
     if (!startup.superType.empty()) {
-      const VORMetaClass* superMeta = VORLookupMetaObject(startup.superType.c_str());
-      if (superMeta && superMeta->Kind() != LateTypeKind)
+      if (VORIsClassName(startup.superType.c_str()))
         return fail(startup, startup.superType + " is the name of a class");
       if (onCycles.count(startup.type))
         return fail(startup, "startup " + startup.type + " would derive from itself");
     }
-    fresh[i] = std::make_unique<VORSpecStartupType>(startup.type, iCatalogName, startup.superType,
-                                                    qnt::internal::fct_FindMetaObject(startup.type.c_str()));
-    if (FAILED(fresh[i]->CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    if (!startup.attributes.empty()) {
+      const VORSpecStartupType probe(startup.type, iCatalogName, startup.superType, nullptr);
+      if (FAILED(probe.CheckAttributes(startup.attributes, reason))) return fail(startup, reason);
+    }
+    fresh[i] = true;
   }
   Catalog& target = _catalogs[iCatalogName];
+  target.startups.reserve(target.startups.size() + iStartups.size());
+  _byType.reserve(_byType.size() + iStartups.size());
   VORMetaClass* root = RootMeta();
   for (std::size_t i = 0; i < iStartups.size(); ++i) {
     const VORSpecCatalogParser::Startup& startup = iStartups[i];
@@ -189,8 +199,9 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       target.startups[startup.type]->AddAttributes(startup.attributes);
       continue;
     }
-    fresh[i]->AddAttributes(startup.attributes);
     VORMetaClass* meta = qnt::internal::fct_FindMetaObject(startup.type.c_str());
+    auto made = std::make_unique<VORSpecStartupType>(startup.type, iCatalogName, startup.superType, meta);
+    made->AddAttributes(startup.attributes);
     if (startup.superType.empty()) {
       meta->_SetBase(root);
     } else {
@@ -199,8 +210,8 @@ HRESULT VORSpecCatalogRegistry::_Install(const std::string& iCatalogName,
       // A supertype that no catalog defines yet hangs under the root until one does.
       if (!superMeta->Base() && superMeta != root) superMeta->_SetBase(root);
     }
-    _byType[startup.type] = fresh[i].get();
-    target.startups[startup.type] = std::move(fresh[i]);
+    _byType[startup.type] = made.get();
+    target.startups[startup.type] = std::move(made);
   }
   return S_OK;
 }
@@ -253,14 +264,25 @@ int VORSpecCatalogRegistry::HasStartup(const char* iCatalogName, const char* iTy
 }
 
 void VORSpecCatalogRegistry::_Freeze(VORSpecStartupType* iStartup) {
-  if (iStartup->IsFrozen()) return;
-  VORSpecStartupType* super = nullptr;
-  if (!iStartup->SuperType().empty()) {
-    auto found = _byType.find(iStartup->SuperType());
-    if (found != _byType.end()) super = found->second;
+  // Up the supertypes to the first one frozen or without a startup supertype, then down again: a chain may be
+  // far deeper than the stack would allow a call per level.
+  std::vector<VORSpecStartupType*> chain;
+  for (VORSpecStartupType* s = iStartup; s && !s->IsFrozen();) {
+    chain.push_back(s);
+    // Catalogs that would close a cycle are refused; the bound keeps a walk finite all the same.
+    if (chain.size() > _byType.size()) break;
+    auto found = s->SuperType().empty() ? _byType.end() : _byType.find(s->SuperType());
+    s = found == _byType.end() ? nullptr : found->second;
   }
-  if (super) _Freeze(super);
-  iStartup->Freeze(super);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    VORSpecStartupType* super = nullptr;
+    if (!(*it)->SuperType().empty()) {
+      auto found = _byType.find((*it)->SuperType());
+      if (found != _byType.end()) super = found->second;
+    }
+    // On a cycle the topmost type would meet a supertype not frozen yet: it takes no supertype's layout.
+    (*it)->Freeze(super && super->IsFrozen() ? super : nullptr);
+  }
 }
 
 VORSpecStartupType* VORSpecCatalogRegistry::Prepare(const char* iCatalogName, const char* iType,

@@ -29,7 +29,7 @@ class VORSpecCatalogRegistry {
 
  private:
   struct Catalog {
-    std::map<std::string, std::unique_ptr<VORSpecStartupType>> startups;
+    std::unordered_map<std::string, std::unique_ptr<VORSpecStartupType>> startups;
   };
 
   VORSpecCatalogRegistry() = default;

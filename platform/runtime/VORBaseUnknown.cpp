@@ -197,6 +197,8 @@ const VORMetaClass* VORBaseUnknown::MetaObject() {
   });
 }
 const char* VORBaseUnknown::ClassName() { return MetaObject()->Name(); }
+[[maybe_unused]] static const bool _vor_class_name_VORBaseUnknown =
+    qnt::internal::fct_DeclareClassName("VORBaseUnknown");
 const IID& VORBaseUnknown::ClassId() { return IID_VORBaseUnknown; }
 
 void VORFormatIID(const IID& iIID, char oText[37]) {

@@ -41,7 +41,8 @@
   const char* Cls::ClassName() { return MetaObject()->Name(); }                                                \
   const VORMetaClass* Cls::GetMetaObject() const { return MetaObject(); }                                      \
   const char* Cls::IsA() const { return MetaObject()->Name(); }                                                \
-  int Cls::IsAKindOf(const char* iClassName) const { return MetaObject()->IsAKindOf(iClassName); }
+  int Cls::IsAKindOf(const char* iClassName) const { return MetaObject()->IsAKindOf(iClassName); }             \
+  [[maybe_unused]] static const bool _vor_class_name_##Cls = qnt::internal::fct_DeclareClassName(#Cls);
 
 // A class the runtime creates on demand. The late types follow the base, the first one first.
 #define VOR_IMPLEMENT_CLASS(Cls, Kind, Base, ...)             \
@@ -72,7 +73,8 @@
       return static_cast<const VORMetaClass*>(meta);                                                  \
     });                                                                                               \
   }                                                                                                   \
-  const char* Itf::ClassName() { return MetaObject()->Name(); }
+  const char* Itf::ClassName() { return MetaObject()->Name(); }                                       \
+  [[maybe_unused]] static const bool _vor_class_name_##Itf = qnt::internal::fct_DeclareClassName(#Itf);
 
 // ---- TIE objects ------------------------------------------------------------------------------------------
 // In the body of an interface's TIE template (template <class T> class TIE<Itf> : public Itf { ... }).
@@ -155,6 +157,7 @@ const VORRegistrationFunction* VORModuleTableEnd() __attribute__((visibility("hi
     VORFillDictionary::Register(cls, itf, &CreateTIE##Itf##Cls, nullptr, 1);                              \
     return VORThisModule();                                                                               \
   }                                                                                                       \
+  [[maybe_unused]] static const bool _vor_tie_name_##Pos = qnt::internal::fct_DeclareClassName("TIE" #Itf #Cls); \
   VOR_QNTOM_ENTRY(Pos, _vor_register_##Pos)
 
 #define VOR_REGISTER_TIE(Pos, Itf, Cls) VOR_REGISTER_TIE_FORM(Pos, Itf, Cls, true)

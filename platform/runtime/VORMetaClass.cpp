@@ -6,14 +6,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 struct MetaRegistry {
   std::recursive_mutex guard;  // om_guard
   std::mutex tables;
-  std::map<std::string, VORMetaClass*> byName;
+  std::unordered_map<std::string, VORMetaClass*> byName;
   std::vector<std::pair<IID, VORMetaClass*>> interfaces;
   std::vector<std::unique_ptr<VORMetaClass>> owned;
+  // Classes, interfaces and TIEs of the loaded modules, built or not.
+  std::unordered_set<std::string> classNames;
 };
 
 MetaRegistry& Registry() {
@@ -138,6 +142,14 @@ void fct_InitMetaObjectItfEpilog(VORMetaClass* iMeta, const char* iFramework, co
   r.interfaces.emplace_back(iInterfaceId, iMeta);
 }
 
+bool fct_DeclareClassName(const char* iName) {
+  if (!iName || !*iName) return false;
+  MetaRegistry& r = Registry();
+  std::lock_guard<std::mutex> lock(r.tables);
+  r.classNames.insert(iName);
+  return true;
+}
+
 }  // namespace qnt::internal
 
 const VORMetaClass* VORFindInterfaceMeta(const IID& iInterfaceId) {
@@ -159,6 +171,23 @@ const VORMetaClass* VORLookupMetaObject(const char* iName) {
   std::lock_guard<std::mutex> lock(r.tables);
   auto found = r.byName.find(iName);
   return found == r.byName.end() ? nullptr : found->second;
+}
+
+bool VORIsClassName(const char* iName) {
+  if (!iName) return false;
+  const std::string name(iName);
+  MetaRegistry& r = Registry();
+  std::lock_guard<std::mutex> lock(r.tables);
+  if (r.classNames.count(name)) return true;
+  // A meta-class built by hand, outside the macros, is known once built.
+  auto found = r.byName.find(name);
+  return found != r.byName.end() && found->second->Kind() != LateTypeKind;
+}
+
+std::size_t VORMetaObjectCount() {
+  MetaRegistry& r = Registry();
+  std::lock_guard<std::mutex> lock(r.tables);
+  return r.owned.size();
 }
 
 VORMetaClass* VORBuildClassMetaObject(const char* iClassName, ENUMTypeOfClass iKind, const VORMetaClass* iBase,

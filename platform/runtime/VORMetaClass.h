@@ -87,6 +87,8 @@ VOR_EXPORT VORMetaClass* Tie_InitMetaObject(const IID& iInterfaceId, const char*
 VOR_EXPORT VORMetaClass* fct_InitMetaObjectItf(const IID& iInterfaceId, const VORMetaClass* iBase,
                                                const char* iInterfaceName, const char* iFramework);
 VOR_EXPORT void fct_InitMetaObjectItfEpilog(VORMetaClass* iMeta, const char* iFramework, const IID& iInterfaceId);
+// Records the name of a class, interface or TIE as its module is loaded, long before its meta-class is built.
+VOR_EXPORT bool fct_DeclareClassName(const char* iName);
 
 }  // namespace qnt::internal
 
@@ -95,6 +97,11 @@ VOR_EXPORT const VORMetaClass* VORFindInterfaceMeta(const IID& iInterfaceId);
 VOR_EXPORT const VORMetaClass* VORFindInterfaceMetaByName(const char* iName);
 // Existing meta-class by name, or null; never creates.
 VOR_EXPORT const VORMetaClass* VORLookupMetaObject(const char* iName);
+// True for the name of a class, an interface or a TIE of a loaded module, whether its meta-class is built yet or
+// not (it is built on first use); false for late types and unknown names.
+VOR_EXPORT bool VORIsClassName(const char* iName);
+// How many meta-classes the runtime holds, late types included (they live as long as the process).
+VOR_EXPORT std::size_t VORMetaObjectCount();
 
 // The double-checked creation shared by every class, interface and TIE: the cell is written only under om_guard.
 template <class Build>

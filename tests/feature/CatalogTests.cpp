@@ -1,14 +1,30 @@
 // Catalogs as data files: defaults, supertypes, the search by plain file name, and refused catalogs.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
+#include "VORBody.h"
 #include "VORFeatureTest.h"
+#include "VORIAlias.h"
 #include "VORLogCapture.h"
 #include "VORMetaClass.h"
 #include "VOROsmSUHandler.h"
 #include "VORSpecCatalog.h"
 
-class CatalogTest : public VORFeatureTest {};
+class CatalogTest : public VORFeatureTest {
+ protected:
+  // Writes a catalog that must be refused at a line (":<n>:"), with no startup "A" nor "B" taken; its message.
+  static std::string LoadRefused(const std::string& iName, const std::string& iText, const char* iLine) {
+    WriteCatalog(iName, iText);
+    std::string message;
+    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(iName.c_str(), &message));
+    EXPECT_NE(std::string::npos, message.find(iName + iLine)) << message;
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(iName.c_str(), "A"));
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(iName.c_str(), "B"));
+    return message;
+  }
+};
 
 TEST_F(CatalogTest, AFeatureStartsWithTheDefaultsOfItsStartup) {
   VORBaseUnknown_var filter = Make("TestFilter", "F1");
@@ -148,12 +164,8 @@ TEST_F(CatalogTest, ACatalogWithABadLineIsNotTakenAtAll) {
   ASSERT_EQ(S_OK, VORSpecCatalog::Load("Earlier.feat"));
   int n = 0;
   for (const Case& c : cases) {
-    std::string name = "Bad" + std::to_string(++n) + ".feat";
-    WriteCatalog(name, c.text);
-    std::string message;
-    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(name.c_str(), &message)) << c.what;
-    EXPECT_NE(std::string::npos, message.find(name + c.line)) << c.what << ": " << message;
-    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "A")) << c.what;
+    SCOPED_TRACE(c.what);
+    LoadRefused("Bad" + std::to_string(++n) + ".feat", c.text, c.line);
   }
 }
 
@@ -241,4 +253,104 @@ TEST_F(CatalogTest, RefusedDefinitionsFromCode) {
   }
   EXPECT_EQ(0, VORSpecCatalog::HasStartup("Code.feat", "T2"));
   EXPECT_EQ(0, VORSpecCatalog::HasStartup("Code.feat", "T3"));
+}
+
+TEST_F(CatalogTest, ADeepSupertypeChainMakesFeaturesOfItsDeepestType) {
+  // Every type derives from the one before it; the first carries the only attribute.
+  constexpr int kDepth = 200000;
+  std::ostringstream text;
+  text << "startup Deep0\n  attribute Depth integer = 7\n";
+  for (int i = 1; i < kDepth; ++i) text << "startup Deep" << i << " : Deep" << i - 1 << "\n";
+  WriteCatalog("Deep.feat", text.str());
+  std::string message;
+  ASSERT_EQ(S_OK, VORSpecCatalog::Load("Deep.feat", &message)) << message;
+  const std::string deepest = "Deep" + std::to_string(kDepth - 1);
+  VORBaseUnknown_var feature;
+  ASSERT_EQ(S_OK, VOROsmSUHandler(deepest.c_str(), "", "Deep.feat").Instanciate(feature, container, ""));
+  ASSERT_TRUE(feature);
+  int depth = 0;
+  EXPECT_EQ(S_OK, VORISpecAttrAccess_var(feature)->GetInteger(Key(feature, "Depth"), depth));
+  EXPECT_EQ(7, depth);
+  // A feature of the first type: its key reaches the deepest feature's slot.
+  VORBaseUnknown_var first;
+  ASSERT_EQ(S_OK, VOROsmSUHandler("Deep0", "", "Deep.feat").Instanciate(first, container, ""));
+  EXPECT_EQ(S_OK, VORISpecAttrAccess_var(feature)->SetInteger(Key(first, "Depth"), 9));
+  EXPECT_EQ(S_OK, VORISpecAttrAccess_var(feature)->GetInteger(Key(feature, "Depth"), depth));
+  EXPECT_EQ(9, depth);
+  const VORMetaClass* lateType = VORLookupMetaObject(deepest.c_str());
+  ASSERT_TRUE(lateType);
+  EXPECT_TRUE(lateType->IsAKindOf("Deep0"));
+  EXPECT_TRUE(lateType->IsAKindOf(VORSpecCatalog::RootType()));
+  EXPECT_FALSE(lateType->IsAKindOf("TestOwner"));
+  // The alias is bound to the root type only: its lookup walks the whole chain.
+  EXPECT_TRUE(VORIAlias_var(feature));
+}
+
+TEST_F(CatalogTest, RuntimeClassNamesAreNoStartupTypes) {
+  // A body's meta-object is built with the first body: no test of this program makes one before.
+  ASSERT_EQ(nullptr, VORLookupMetaObject("VORBody"));
+  const std::string built = container->GetMetaObject()->Name();
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* line;
+  } cases[] = {
+      {"a class not built yet", "startup VORBody\n", ":1:"},
+      {"a class built already", "startup " + built + "\n", ":1:"},
+      {"a class after a good startup", "startup A\nstartup VORBody : A\n", ":2:"},
+      {"an interface", "startup A\nstartup VORIAlias\n", ":2:"},
+      {"a class as supertype", "startup A : VORBody\n", ":1:"},
+      {"a built class as supertype", "startup B\nstartup A : " + built + "\n", ":2:"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "ClassName" + std::to_string(++n) + ".feat";
+    const std::string message = LoadRefused(name, c.text, c.line);
+    EXPECT_NE(std::string::npos, message.find("is the name of a class")) << message;
+    EXPECT_EQ(0, VORSpecCatalog::HasStartup(name.c_str(), "VORBody"));
+  }
+  std::string message;
+  EXPECT_EQ(E_FAIL, VORSpecCatalog::DefineStartup("CodeClasses.feat", "VORBody", nullptr, {}, &message));
+  EXPECT_EQ(E_FAIL, VORSpecCatalog::DefineStartup("CodeClasses.feat", "CodeBody", "VORBody", {}, &message));
+  // The names still answer their classes, the lazy one once it is built.
+  EXPECT_EQ(nullptr, VORLookupMetaObject("VORBody"));
+  VORBaseUnknown_var body;
+  body.Attach(new VORBody);
+  const VORMetaClass* bodyMeta = body->GetMetaObject();
+  EXPECT_EQ(Implementation, bodyMeta->Kind());
+  EXPECT_EQ(bodyMeta, VORLookupMetaObject("VORBody"));
+  EXPECT_EQ(container->GetMetaObject(), VORLookupMetaObject(built.c_str()));
+}
+
+TEST_F(CatalogTest, ARefusedCatalogLeavesNoTypeBehind) {
+  // Fifty new types, some deriving from a type no catalog defines, before the line that is refused.
+  const char* endings[] = {"startup TestOwner\n", "startup VORBody\n", "startup VORSpecObject\n",
+                           "startup Loop1 : Loop2\nstartup Loop2 : Loop1\n", "startup Late : VORIAlias\n"};
+  const std::size_t before = VORMetaObjectCount();
+  for (int n = 0; n < 1000; ++n) {
+    std::string prefix = "Refused" + std::to_string(n) + "_";
+    std::ostringstream text;
+    for (int i = 0; i < 50; ++i) {
+      text << "startup " << prefix << i;
+      if (i % 2) text << " : " << prefix << (i % 10 == 1 ? "Undefined" : std::to_string(i - 1));
+      text << "\n  attribute N" << i << " integer = " << i << "\n";
+    }
+    text << endings[n % std::size(endings)];
+    std::string name = prefix + ".feat";
+    WriteCatalog(name, text.str());
+    std::string message;
+    EXPECT_EQ(E_FAIL, VORSpecCatalog::Load(name.c_str(), &message)) << name;
+    EXPECT_EQ(0u, message.rfind(name + ":101: ", 0)) << message;
+    std::filesystem::remove(std::filesystem::path(CatalogFolder()) / name);
+  }
+  // The same from code: a new startup with an attribute that is refused.
+  std::vector<VORSpecAttrDefinition> twice(2);
+  twice[0].name = twice[1].name = "Twice";
+  twice[0].type = twice[1].type = tk_integer;
+  for (int n = 0; n < 100; ++n) {
+    std::string type = "RefusedCode" + std::to_string(n);
+    EXPECT_EQ(E_FAIL, VORSpecCatalog::DefineStartup("RefusedCode.feat", type.c_str(), "RefusedUndefined", twice));
+  }
+  EXPECT_EQ(before, VORMetaObjectCount());
 }

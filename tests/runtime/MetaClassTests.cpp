@@ -76,6 +76,27 @@ TEST(MetaClasses, AnUnknownNameIsTakenAsALateTypeAndNullIsRefused) {
   EXPECT_EQ(nullptr, VORLookupMetaObject("NeverNamedAnywhere"));
 }
 
+TEST(MetaClasses, ClassNamesAreKnownBeforeTheirMetaClassesAreBuilt) {
+  // Neither is asked for by this program before: their meta-classes are built on first use.
+  const char* lazy[] = {"VORBody", "TIEVORITestCounterVORTestDataExtension"};
+  for (const char* name : lazy) {
+    EXPECT_EQ(nullptr, VORLookupMetaObject(name)) << name;
+    EXPECT_TRUE(VORIsClassName(name)) << name;
+    EXPECT_EQ(nullptr, VORLookupMetaObject(name)) << name;
+  }
+  for (const char* name : {"VORBaseUnknown", "VORITestGreeter", "VORTestBoaExtension"})
+    EXPECT_TRUE(VORIsClassName(name)) << name;
+  // Built by hand, outside the macros.
+  qnt::internal::fct_RetrieveMetaObject("VORHandMadeTestClass", Implementation, nullptr, "VORNull", "Tests", 0);
+  EXPECT_TRUE(VORIsClassName("VORHandMadeTestClass"));
+  // Late types and unknown names are no class names; asking creates nothing.
+  qnt::internal::fct_FindMetaObject("TestLateTypeOnly");
+  const std::size_t count = VORMetaObjectCount();
+  for (const char* name : {"TestLateTypeOnly", "TestTypeA", "NeverNamedAnywhere", "", static_cast<const char*>(nullptr)})
+    EXPECT_FALSE(VORIsClassName(name)) << (name ? name : "null");
+  EXPECT_EQ(count, VORMetaObjectCount());
+}
+
 TEST(Dictionary, HoldsTheTestTableOnceInTableOrder) {
   std::vector<std::string> rows;
   for (const VORDictionaryBinding& b : VORFillDictionary::Bindings())
