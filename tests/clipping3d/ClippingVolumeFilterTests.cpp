@@ -32,6 +32,20 @@ class VORTestViewInSection : public VORIPlxViewInSection {
 };
 VOR_IMPLEMENT_CLASS(VORTestViewInSection, Implementation, VORIPlxViewInSection)
 
+// A breakout manager whose list of breakouts cannot be read.
+class VORTestUnreadableBreakouts : public VORIMelBreakoutClippingManager {
+  VOR_DECLARE_CLASS(VORTestUnreadableBreakouts)
+ public:
+  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane&, const VORListPtrVORMathPoint2D&) override {
+    return nullptr;
+  }
+  HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
+  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
+  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return E_FAIL; }
+  bool IsBreakoutAllowed() override { return true; }
+};
+VOR_IMPLEMENT_CLASS(VORTestUnreadableBreakouts, Implementation, VORIMelBreakoutClippingManager)
+
 namespace {
 
 using Toolbox = VORMel3DClippingPrivateToolbox;
@@ -181,6 +195,22 @@ TEST_F(ClippingVolumeFilterTest, ActiveBreakoutsCutTheViewThroughItsWholeContent
   EXPECT_EQ(1, FiltersOnRep());
   EXPECT_EQ(again, Host()->GetBagRep()->GetFilter(0));
   again->Release();
+}
+
+TEST_F(ClippingVolumeFilterTest, AnUnreadableBreakoutListIsAFailureAndLeavesTheFilter) {
+  Square();
+  auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
+  ASSERT_NE(nullptr, volumes);
+  ASSERT_EQ(1, volumes->GetVolumeCount());
+  VORVisClippingVolume* held = volumes->GetVolume(0);
+  VORIMelBreakoutClippingManager_var unreadable;
+  unreadable.Attach(new VORTestUnreadableBreakouts);
+  log.Clear();
+  EXPECT_EQ(E_UNEXPECTED, Toolbox::CopyBreakoutResultFromModelToVisuFilter(unreadable, *volumes));
+  EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  ASSERT_EQ(1, volumes->GetVolumeCount());
+  EXPECT_EQ(held, volumes->GetVolume(0));
+  volumes->Release();
 }
 
 TEST_F(ClippingVolumeFilterTest, NoCuttingBreakoutTakesTheOldFilterAway) {
