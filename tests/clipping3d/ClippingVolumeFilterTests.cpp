@@ -197,6 +197,30 @@ TEST_F(ClippingVolumeFilterTest, ActiveBreakoutsCutTheViewThroughItsWholeContent
   again->Release();
 }
 
+TEST_F(ClippingVolumeFilterTest, AProfileThatRepeatsAPointStillCuts) {
+  // The closed outline a sketch gives, and a corner given twice.
+  for (const std::vector<VORMathPoint2D>& outline :
+       {std::vector<VORMathPoint2D>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
+        std::vector<VORMathPoint2D>{{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}}) {
+    std::vector<VORMathPoint2D> points = outline;
+    VORListPtrVORMathPoint2D profile;
+    for (VORMathPoint2D& point : points) profile.Append(&point);
+    VORIMelBreakoutDescription_var made = Manager()->CreateBreakout(
+        VORMathPlane(VORMathPoint(0, 0, 1), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), profile);
+    ASSERT_TRUE(made);
+    auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
+    ASSERT_NE(nullptr, volumes);
+    EXPECT_TRUE(Toolbox::IsBreakoutVolumeResultUpToDate(Manager()));
+    ASSERT_EQ(1, volumes->GetVolumeCount());
+    EXPECT_EQ(12, volumes->GetVolume(0)->GetTriangleCount());
+    EXPECT_EQ(0, volumes->Keeps(VORMathPointf(0.5f, 0.5f, 3.0f)));
+    EXPECT_EQ(1, volumes->Keeps(VORMathPointf(1.5f, 0.5f, 3.0f)));
+    Host()->GetBagRep()->RemoveFilter(volumes);
+    volumes->Release();
+    ASSERT_EQ(S_OK, Manager()->RemoveBreakout(made));
+  }
+}
+
 TEST_F(ClippingVolumeFilterTest, AnUnreadableBreakoutListIsAFailureAndLeavesTheFilter) {
   Square();
   auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
