@@ -5,6 +5,7 @@
 
 #include "VOR2DPolygonGP.h"
 #include "VORIPolyMesh.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORSceneGraphFaults.h"
 #include "VolumeTestSupport.h"
 
@@ -182,6 +183,31 @@ TEST_F(BreakoutPrismTest, RepeatedPointsLeaveACrossingProfileRefused) {
     EXPECT_EQ(nullptr, Build());
     EXPECT_FALSE(log.Assertions().empty());
   }
+}
+
+TEST_F(BreakoutPrismTest, AStoredPlaneWithHugeCoefficientsIsAFrameOrNone) {
+  auto store = [&](std::initializer_list<double> iCoefficients) {
+    ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::RemoveAll(breakout, "PolygonDefPlane"));
+    for (double value : iCoefficients)
+      ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetDouble(breakout, "PolygonDefPlane", value, 0));
+  };
+  // A huge first column is still a direction: the caps lie on z = 5 and, 5 below, on z = 0.
+  store({1e200, 0, 0, 1e200, 1, 0, 0, 0, 1, 0, 0, 5});
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  for (int v = 1; v <= mesh->GetVertexCount(); ++v) {
+    SCOPED_TRACE(v);
+    ASSERT_TRUE(Vertex(mesh, v).IsFinite());
+    EXPECT_NEAR(v <= 4 ? 5.0 : 0.0, Vertex(mesh, v).z, 1e-12);
+  }
+  mesh->Release();
+  // Columns whose projection overflows make no plane: no depth plane, no prism, and an assertion says so.
+  store({1, -1.35e308, 0, 1, -1.35e308, 0, 0.25, 0, 1, 0, 0, 5});
+  VORMathPlane depth;
+  EXPECT_EQ(E_FAIL, access->GetDepthPlane(depth));
+  log.Clear();
+  EXPECT_EQ(nullptr, Build());
+  EXPECT_FALSE(log.Assertions().empty());
 }
 
 TEST_F(BreakoutPrismTest, NoPrismWhenTheTriangulationDoesNotFitTheProfile) {
