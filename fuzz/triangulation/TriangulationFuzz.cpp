@@ -1,5 +1,6 @@
 // Feeds arbitrary point lists (16-bit grid coordinates, so that every check is exact) to the polygon primitive.
-// Nothing may crash; whenever the simple-polygon test accepts the list, the triangulation must be exact.
+// Nothing may crash; whenever the simple-polygon test accepts the list without its repeated neighbours, the
+// triangulation must be exact.
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -24,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
     if (kinds[g] == VOR2DPolygonGP::Triangles) triangles.insert(triangles.end(), vertices + at, vertices + at + counts[g]);
   polygon->Release();
   if (count != n) std::abort();
-  if (VOR2DPolygonGP::IsSimple(points.data(), n)) {
-    std::string fault = VORTriangulationCheck::Check(points, triangles);
+  // Equal neighbours are one vertex: the outline without the copies is the one that must be simple, and the
+  // triangles, in the list's own numbers, must triangulate it.
+  const std::vector<int> kept = VOR2DPolygonGP::DistinctPoints(points.data(), n);
+  const std::vector<float> distinct = VORTriangulationCheck::Kept(points, kept);
+  if (VOR2DPolygonGP::IsSimple(distinct.data(), static_cast<int>(kept.size()))) {
+    std::string fault = VORTriangulationCheck::CheckKept(points, kept, triangles);
     if (!fault.empty()) {
       std::fprintf(stderr, "inexact triangulation of %d points: %s\n", n, fault.c_str());
       std::abort();

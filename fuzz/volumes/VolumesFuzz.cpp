@@ -2,8 +2,8 @@
 // calls every getter, ComputeResult of both results and the breakout prism builder. Then a host view gets
 // breakouts and space objects of any kind, whose attributes and results hold anything, and its breakout filter
 // and space-object filter are made, built and copied. Nothing may crash, read outside a list, leave an object
-// alive, or hand out a triangle index outside the point array or a point that is not a number. One document
-// serves the whole run; each input's features are deleted.
+// alive, hand out a triangle index outside the point array or a point that is not a number, or a valid plane that
+// is no frame. One document serves the whole run; each input's features are deleted.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -373,9 +373,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize) {
   VORMelAttrAccessToolbox::SetBoolean(breakout, "IsActive", in.Byte() % 2);
 
   VORIMelBreakoutDescriptionAccess_var access(breakout);
+  // A plane handed out as valid is a frame: finite unit directions, a unit normal.
+  auto checkFrame = [](const VORMathPlane& iPlane) {
+    if (!iPlane.IsValid()) return;
+    for (const VORMathVector& v : {iPlane.GetFirstDirection(), iPlane.GetSecondDirection(), iPlane.GetNormal()})
+      if (!v.IsFinite() || !(std::fabs(v.GetNorm() - 1.0) < 1e-6)) std::abort();
+  };
   VORMathPlane plane;
-  access->GetPolygonDefPlane(plane);
-  access->GetDepthPlane(plane);
+  if (access->GetPolygonDefPlane(plane) == S_OK) checkFrame(plane);
+  if (access->GetDepthPlane(plane) == S_OK) checkFrame(plane);
   VORListPtrVORMathPoint2D profile;
   access->GetPolygonDef(profile);
   for (int i = 1; i <= profile.Size(); ++i) delete profile[i];

@@ -13,10 +13,15 @@ class VOR_EXPORT VORMathVector2D {
   void SetCoord(double iX, double iY) { x = iX, y = iY; }
   double GetSquareNorm() const { return x * x + y * y; }
   double GetNorm() const { return std::sqrt(GetSquareNorm()); }
+  // Makes it of length 1; answers -1 (and leaves it) for a null vector or one that is not finite, 0 otherwise.
+  // Divided by its larger component first, so that squares of huge or tiny components neither overflow nor vanish.
   int Normalize() {
-    double n = GetNorm();
-    if (!(n > VORMathEpsilon)) return -1;
-    x /= n, y /= n;
+    if (!IsFinite()) return -1;
+    double largest = std::fmax(std::fabs(x), std::fabs(y));
+    if (!(largest > 0.0)) return -1;
+    double sx = x / largest, sy = y / largest, n = std::sqrt(sx * sx + sy * sy);
+    if (!(largest * n > VORMathEpsilon)) return -1;
+    x = sx / n, y = sy / n;
     return 0;
   }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }

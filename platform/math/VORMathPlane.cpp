@@ -1,5 +1,7 @@
 #include "VORMathPlane.h"
 
+#include <cmath>
+
 VORMathPlane::VORMathPlane(const VORMathPoint& iOrigin, const VORMathVector& iFirstDirection,
                            const VORMathVector& iSecondDirection) {
   Set(iOrigin, iFirstDirection, iSecondDirection);
@@ -19,6 +21,15 @@ VORMathPlane::VORMathPlane(const VORMathPoint& iOrigin, const VORMathVector& iNo
   Set(iOrigin, u, n ^ u);
 }
 
+namespace {
+// How far from 1 the length of a direction or of the normal may be, rounding included.
+constexpr double kUnitTolerance = 1.0e-9;
+
+bool IsUnit(const VORMathVector& iVector) {
+  return iVector.IsFinite() && std::fabs(iVector.GetNorm() - 1.0) <= kUnitTolerance;
+}
+}  // namespace
+
 void VORMathPlane::Set(const VORMathPoint& iOrigin, const VORMathVector& iFirstDirection,
                        const VORMathVector& iSecondDirection) {
   _origin = iOrigin;
@@ -28,6 +39,8 @@ void VORMathPlane::Set(const VORMathPoint& iOrigin, const VORMathVector& iFirstD
     v = v - (v * u) * u;
     _valid = v.Normalize() == 0;
   }
+  // Only finite unit directions at right angles make a plane: a product that overflowed on the way makes none.
+  if (_valid) _valid = IsUnit(u) && IsUnit(v) && IsUnit(u ^ v);
   if (_valid) {
     _u = u;
     _v = v;

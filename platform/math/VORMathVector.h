@@ -21,20 +21,32 @@ class VOR_EXPORT VORMathVectorT {
 
   T GetSquareNorm() const { return x * x + y * y + z * z; }
   T GetNorm() const { return std::sqrt(GetSquareNorm()); }
-  // Makes it of length 1; answers -1 (and leaves it) for a null vector, 0 otherwise.
+  // Makes it of length 1; answers -1 (and leaves it) for a null vector or one that is not finite, 0 otherwise.
+  // Divided by its largest component first, so that squares of huge or tiny components neither overflow nor
+  // vanish on the way.
   int Normalize() {
-    T n = GetNorm();
-    if (!(n > static_cast<T>(VORMathEpsilon))) return -1;
-    x /= n, y /= n, z /= n;
+    VORMathVectorT s;
+    T largest = 0;
+    if (!Scaled(s, largest)) return -1;
+    T n = s.GetNorm();
+    // The length itself is largest * n: at or below the tolerance the vector is null.
+    if (!(largest * n > static_cast<T>(VORMathEpsilon))) return -1;
+    x = s.x / n, y = s.y / n, z = s.z / n;
     return 0;
   }
   bool IsNull(T iTolerance = static_cast<T>(VORMathEpsilon)) const { return GetNorm() <= iTolerance; }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
-  // Angle in [0, pi]; 0 for a null vector.
+  // Angle in [0, pi]; 0 for a null vector, not a number when either is not finite. Both are scaled as Normalize
+  // does, so that huge ones keep their angle.
   double GetAngleTo(const VORMathVectorT& iOther) const {
-    double n = static_cast<double>(GetNorm()) * static_cast<double>(iOther.GetNorm());
-    if (!(n > VORMathEpsilon)) return 0.0;
-    double c = (*this * iOther) / n;
+    if (!IsFinite() || !iOther.IsFinite()) return std::nan("");
+    VORMathVectorT a, b;
+    T largestA = 0, largestB = 0;
+    if (!Scaled(a, largestA) || !iOther.Scaled(b, largestB)) return 0.0;
+    double na = static_cast<double>(a.GetNorm()), nb = static_cast<double>(b.GetNorm());
+    double lengths = static_cast<double>(largestA) * na * static_cast<double>(largestB) * nb;
+    if (!(lengths > VORMathEpsilon)) return 0.0;
+    double c = (a * b) / (na * nb);
     return std::acos(c > 1.0 ? 1.0 : c < -1.0 ? -1.0 : c);
   }
   // Angle in [0, 2 pi[ from this vector to the other, turning right-handed about the reference; 0 for a null
@@ -70,6 +82,17 @@ class VOR_EXPORT VORMathVectorT {
   friend bool operator==(const VORMathVectorT& a, const VORMathVectorT& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
   T x = 0, y = 0, z = 0;
+
+ private:
+  // This vector divided by its largest absolute component, and that component; false for a null vector or one
+  // that is not finite.
+  bool Scaled(VORMathVectorT& oScaled, T& oLargest) const {
+    if (!IsFinite()) return false;
+    oLargest = std::fmax(std::fabs(x), std::fmax(std::fabs(y), std::fabs(z)));
+    if (!(oLargest > 0)) return false;
+    oScaled = VORMathVectorT(x / oLargest, y / oLargest, z / oLargest);
+    return true;
+  }
 };
 
 typedef VORMathVectorT<double> VORMathVector;

@@ -35,6 +35,14 @@ std::vector<Kernel::Point_2> ToPoints(const float* iPoints, int iCount) {
   return points;
 }
 
+// The points with the numbers given (from 1).
+std::vector<Kernel::Point_2> ToPoints(const float* iPoints, const std::vector<int>& iNumbers) {
+  std::vector<Kernel::Point_2> points;
+  points.reserve(iNumbers.size());
+  for (int number : iNumbers) points.emplace_back(iPoints[2 * (number - 1)], iPoints[2 * (number - 1) + 1]);
+  return points;
+}
+
 bool Finite(const float* iPoints, int iCount) {
   for (int i = 0; i < 2 * iCount; ++i)
     if (!std::isfinite(iPoints[i])) return false;
@@ -68,11 +76,12 @@ void MarkInside(CDT& ioCdt) {
   }
 }
 
-// The triangles (vertex numbers from 1, turning the way the outline turns) of a simple outline; none when it is
-// not simple. The triangulation itself tells: a repeated point merges with its twin, a vertex on another edge
-// splits that edge, crossing edges throw, and points all on one line leave no surface.
-std::vector<int> Triangulate(const std::vector<Kernel::Point_2>& iPoints) {
+// The triangles (vertices numbered as iNumbers numbers the points, turning the way the outline turns) of a simple
+// outline; none when it is not simple. The triangulation itself tells: a repeated point merges with its twin, a
+// vertex on another edge splits that edge, crossing edges throw, and points all on one line leave no surface.
+std::vector<int> Triangulate(const std::vector<Kernel::Point_2>& iPoints, const std::vector<int>& iNumbers) {
   const std::size_t n = iPoints.size();
+  if (n < 3) return {};
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   typedef CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::Pointer_property_map<Kernel::Point_2>::const_type> Sort;
@@ -84,7 +93,7 @@ std::vector<int> Triangulate(const std::vector<Kernel::Point_2>& iPoints) {
     std::size_t before = cdt.number_of_vertices();
     CDT::Vertex_handle vertex = cdt.insert(iPoints[i], hint);
     if (cdt.number_of_vertices() == before) return {};
-    vertex->info() = static_cast<int>(i) + 1;
+    vertex->info() = iNumbers[i];
     handles[i] = vertex;
     hint = vertex->face();
   }
@@ -113,7 +122,9 @@ VOR2DPolygonGP::VOR2DPolygonGP(const float* iPoints, int iCount, int iTriangulat
   _pointCount = iPoints && iCount > 0 ? iCount : 0;
   if (iTriangulate == 1 && iPoints && iCount >= 3 && Finite(iPoints, iCount)) {
     try {
-      std::vector<int> vertices = Triangulate(ToPoints(iPoints, iCount));
+      // An outline closed by repeating its first point, or a point given twice in a row, has no edge there.
+      std::vector<int> numbers = DistinctPoints(iPoints, iCount);
+      std::vector<int> vertices = Triangulate(ToPoints(iPoints, numbers), numbers);
       if (!vertices.empty()) {
         _kinds.push_back(Triangles);
         _counts.push_back(static_cast<int>(vertices.size()));
@@ -125,6 +136,19 @@ VOR2DPolygonGP::VOR2DPolygonGP(const float* iPoints, int iCount, int iTriangulat
     }
   }
   VORSceneGraphFaults::_ReplacePolygonGroups(_pointCount, _kinds, _counts, _vertices);
+}
+
+std::vector<int> VOR2DPolygonGP::DistinctPoints(const float* iPoints, int iCount) {
+  std::vector<int> numbers;
+  if (!iPoints || iCount <= 0) return numbers;
+  auto same = [iPoints](int a, int b) {
+    return iPoints[2 * (a - 1)] == iPoints[2 * (b - 1)] && iPoints[2 * (a - 1) + 1] == iPoints[2 * (b - 1) + 1];
+  };
+  numbers.push_back(1);
+  for (int i = 2; i <= iCount; ++i)
+    if (!same(i, i - 1)) numbers.push_back(i);
+  if (numbers.size() > 1 && same(numbers.back(), 1)) numbers.pop_back();
+  return numbers;
 }
 
 void VOR2DPolygonGP::Get(int& oPointCount, int& oGroupCount, const int*& oKinds, const int*& oVertexCounts,

@@ -15,8 +15,12 @@ class VOR_EXPORT VOR2DPolygonGP : public VORBaseUnknown {
                    IndexedFan = 6 };
 
   // iPoints holds iCount (x, y) pairs in order, the outline closing back to the first; iTriangulate 1 fills the
-  // groups. A polygon that is not simple gets no group.
+  // groups. Neighbours that are equal (the last and the first included) are one vertex, numbered as the first
+  // of them; a polygon that is not simple once they are merged gets no group.
   VOR2DPolygonGP(const float* iPoints, int iCount, int iTriangulate);
+  // The numbers (from 1, in order) of the points the triangulation keeps: the first of each run of neighbours
+  // with exactly the same coordinates, a run at the end that repeats the first point going to the first.
+  static std::vector<int> DistinctPoints(const float* iPoints, int iCount);
   // The point count and the groups; the arrays stay the primitive's and live as long as it.
   void Get(int& oPointCount, int& oGroupCount, const int*& oKinds, const int*& oVertexCounts,
            const int*& oVertices) const;

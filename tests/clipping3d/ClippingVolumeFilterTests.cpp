@@ -35,6 +35,20 @@ class VORTestViewInSection : public VORIPlxViewInSection {
 };
 VOR_IMPLEMENT_CLASS(VORTestViewInSection, Implementation, VORIPlxViewInSection)
 
+// A breakout manager whose list of breakouts cannot be read.
+class VORTestUnreadableBreakouts : public VORIMelBreakoutClippingManager {
+  VOR_DECLARE_CLASS(VORTestUnreadableBreakouts)
+ public:
+  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane&, const VORListPtrVORMathPoint2D&) override {
+    return nullptr;
+  }
+  HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
+  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
+  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return E_FAIL; }
+  bool IsBreakoutAllowed() override { return true; }
+};
+VOR_IMPLEMENT_CLASS(VORTestUnreadableBreakouts, Implementation, VORIMelBreakoutClippingManager)
+
 namespace {
 
 using Toolbox = VORMel3DClippingPrivateToolbox;
@@ -184,6 +198,46 @@ TEST_F(ClippingVolumeFilterTest, ActiveBreakoutsCutTheViewThroughItsWholeContent
   EXPECT_EQ(1, FiltersOnRep());
   EXPECT_EQ(again, Host()->GetBagRep()->GetFilter(0));
   again->Release();
+}
+
+TEST_F(ClippingVolumeFilterTest, AProfileThatRepeatsAPointStillCuts) {
+  // The closed outline a sketch gives, and a corner given twice.
+  for (const std::vector<VORMathPoint2D>& outline :
+       {std::vector<VORMathPoint2D>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}},
+        std::vector<VORMathPoint2D>{{0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}}) {
+    std::vector<VORMathPoint2D> points = outline;
+    VORListPtrVORMathPoint2D profile;
+    for (VORMathPoint2D& point : points) profile.Append(&point);
+    VORIMelBreakoutDescription_var made = Manager()->CreateBreakout(
+        VORMathPlane(VORMathPoint(0, 0, 1), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0)), profile);
+    ASSERT_TRUE(made);
+    auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
+    ASSERT_NE(nullptr, volumes);
+    EXPECT_TRUE(Toolbox::IsBreakoutVolumeResultUpToDate(Manager()));
+    ASSERT_EQ(1, volumes->GetVolumeCount());
+    EXPECT_EQ(12, volumes->GetVolume(0)->GetTriangleCount());
+    EXPECT_EQ(0, volumes->Keeps(VORMathPointf(0.5f, 0.5f, 3.0f)));
+    EXPECT_EQ(1, volumes->Keeps(VORMathPointf(1.5f, 0.5f, 3.0f)));
+    Host()->GetBagRep()->RemoveFilter(volumes);
+    volumes->Release();
+    ASSERT_EQ(S_OK, Manager()->RemoveBreakout(made));
+  }
+}
+
+TEST_F(ClippingVolumeFilterTest, AnUnreadableBreakoutListIsAFailureAndLeavesTheFilter) {
+  Square();
+  auto* volumes = dynamic_cast<VORVisClippingVolumesFilter*>(Breakouts(nullptr));
+  ASSERT_NE(nullptr, volumes);
+  ASSERT_EQ(1, volumes->GetVolumeCount());
+  VORVisClippingVolume* held = volumes->GetVolume(0);
+  VORIMelBreakoutClippingManager_var unreadable;
+  unreadable.Attach(new VORTestUnreadableBreakouts);
+  log.Clear();
+  EXPECT_EQ(E_UNEXPECTED, Toolbox::CopyBreakoutResultFromModelToVisuFilter(unreadable, *volumes));
+  EXPECT_TRUE(log.Saw("BOOL IS FALSE"));
+  ASSERT_EQ(1, volumes->GetVolumeCount());
+  EXPECT_EQ(held, volumes->GetVolume(0));
+  volumes->Release();
 }
 
 TEST_F(ClippingVolumeFilterTest, NoCuttingBreakoutTakesTheOldFilterAway) {

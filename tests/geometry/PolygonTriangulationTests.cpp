@@ -1,6 +1,7 @@
 // The polygon primitive's triangulation: exact on simple polygons of any shape and size, nothing for others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "VOR2DPolygonGP.h"
@@ -72,6 +73,41 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"Comb100000", VORTestPolygons::Comb(100000)}),
     [](const testing::TestParamInfo<ShapeCase>& iInfo) { return std::string(iInfo.param.name); });
 
+struct RepeatedCase {
+  const char* name;
+  std::vector<float> points;
+  std::vector<int> kept;  // the numbers of the points the triangulation works on
+};
+
+class RepeatedNeighboursTest : public testing::TestWithParam<RepeatedCase> {};
+
+// Equal neighbours are one vertex, numbered as the first of them: the triangles are those of the outline without
+// the copies, in the outline's own numbers.
+TEST_P(RepeatedNeighboursTest, CountAsOneVertex) {
+  const RepeatedCase& c = GetParam();
+  const int n = static_cast<int>(c.points.size() / 2);
+  EXPECT_EQ(c.kept, VOR2DPolygonGP::DistinctPoints(c.points.data(), n));
+  EXPECT_EQ("", VORTriangulationCheck::CheckKept(c.points, c.kept, Triangulate(c.points)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, RepeatedNeighboursTest,
+    testing::Values(RepeatedCase{"ClosedByItsFirstPoint", {0, 0, 10, 0, 10, 10, 0, 10, 0, 0}, {1, 2, 3, 4}},
+                    RepeatedCase{"DoubledCorner", {0, 0, 10, 0, 10, 0, 10, 10, 0, 10}, {1, 2, 4, 5}},
+                    RepeatedCase{"RunsEverywhere", {0, 0, 0, 0, 4, 0, 4, 0, 4, 0, 4, 3, 0, 0, 0, 0}, {1, 3, 6}},
+                    // Minus zero is the same coordinate; the next float up is another point.
+                    RepeatedCase{"SignedZero", {0, 0, -0.0f, 0, 4, 0, 0, 3}, {1, 3, 4}}),
+    [](const testing::TestParamInfo<RepeatedCase>& iInfo) { return std::string(iInfo.param.name); });
+
+TEST(PolygonPrimitive, NeighboursThatDifferAtAllStayTwoVertices) {
+  // As the exact predicates see them: two points a float apart are two corners.
+  const std::vector<float> points = {0, 0, 4, 0, 4, 0x1p-20f, 0, 3};
+  EXPECT_EQ(std::vector<int>({1, 2, 3, 4}), VOR2DPolygonGP::DistinctPoints(points.data(), 4));
+  std::vector<int> triangles = Triangulate(points);
+  EXPECT_EQ(6u, triangles.size());
+  for (int vertex : {1, 2, 3, 4}) EXPECT_NE(triangles.end(), std::find(triangles.begin(), triangles.end(), vertex)) << vertex;
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<float> points;
@@ -92,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"Bowtie", {0, 0, 1, 1, 1, 0, 0, 1}}, RefusedCase{"TwoPoints", {0, 0, 1, 1}},
                     RefusedCase{"AllOnALine", {0, 0, 1, 0, 2, 0}},
                     RefusedCase{"RepeatedPoint", {0, 0, 2, 0, 2, 2, 2, 0, 0, 2}},
+                    // Repeated neighbours do not make a crossing outline simple, nor one point a surface.
+                    RefusedCase{"BowtieClosedByItsFirstPoint", {0, 0, 1, 1, 1, 0, 0, 1, 0, 0}},
+                    RefusedCase{"OnePointThrice", {2, 2, 2, 2, 2, 2}},
+                    RefusedCase{"TwoPointsRepeated", {0, 0, 0, 0, 1, 1, 1, 1}},
                     RefusedCase{"TouchingItself", {0, 0, 4, 0, 4, 4, 2, 0, 0, 4}},
                     // An edge turning back along the one before it.
                     RefusedCase{"Spike", {0, 0, 4, 0, 2, 0, 2, 2}},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -20,6 +21,104 @@ void ExpectNear(const VORMathVector& a, const VORMathVector& b) {
   EXPECT_NEAR(a.z, b.z, 1e-12);
 }
 }  // namespace
+
+constexpr double kHuge = std::numeric_limits<double>::max();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct NormalizeCase {
+  const char* name;
+  VORMathVector given;
+  int answer;
+  VORMathVector unit;  // the result when the answer is 0
+};
+
+class MathNormalize : public testing::TestWithParam<NormalizeCase> {};
+
+// Normalising gives a finite unit vector or refuses and leaves the vector, whatever the size of its components.
+TEST_P(MathNormalize, GivesAFiniteUnitVectorOrRefuses) {
+  const NormalizeCase& c = GetParam();
+  VORMathVector v = c.given;
+  ASSERT_EQ(c.answer, v.Normalize());
+  if (c.answer == 0) {
+    ExpectNear(c.unit, v);
+  } else {
+    EXPECT_TRUE(v == c.given || (std::isnan(v.x) && std::isnan(c.given.x)));
+  }
+  // The plane directions, and the plane and single-precision vectors, follow the same rule.
+  VORMathVector2D flat(c.given.x, c.given.y);
+  VORMathVector2D unitFlat = flat;
+  if (c.given.z == 0.0 && unitFlat.Normalize() == 0) {
+    EXPECT_EQ(0, c.answer);
+    EXPECT_NEAR(c.unit.x, unitFlat.x, 1e-12);
+    EXPECT_NEAR(c.unit.y, unitFlat.y, 1e-12);
+  } else if (c.given.z == 0.0) {
+    EXPECT_NE(0, c.answer);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, MathNormalize,
+    testing::Values(NormalizeCase{"Ordinary", {0, 3, 4}, 0, {0, 0.6, 0.8}},
+                    NormalizeCase{"HugeComponents", {1e200, 1e200, 0}, 0, {VORInvSqrt2, VORInvSqrt2, 0}},
+                    NormalizeCase{"LargestDoubles", {-kHuge, kHuge, -kHuge}, 0, {-VORInvSqrt3, VORInvSqrt3, -VORInvSqrt3}},
+                    NormalizeCase{"HugeNegative", {-1.35e308, -1.35e308, 0}, 0, {-VORInvSqrt2, -VORInvSqrt2, 0}},
+                    NormalizeCase{"SmallAboveTheTolerance", {3e-12, 0, 4e-12}, 0, {0.6, 0, 0.8}},
+                    NormalizeCase{"Subnormal", {4e-310, 3e-310, 0}, -1, {}},
+                    NormalizeCase{"Zero", {0, 0, 0}, -1, {}},
+                    NormalizeCase{"NaN", {NAN, 1, 0}, -1, {}},
+                    NormalizeCase{"Infinity", {kInf, 0, 0}, -1, {}},
+                    NormalizeCase{"InfinityAndNumbers", {1, -kInf, 2}, -1, {}}),
+    [](const testing::TestParamInfo<NormalizeCase>& iInfo) { return std::string(iInfo.param.name); });
+
+TEST(MathVector, SinglePrecisionAndAnglesKeepHugeVectors) {
+  VORMathVectorf f(1e30f, 1e30f, 0);
+  ASSERT_EQ(0, f.Normalize());
+  EXPECT_NEAR(VORInvSqrt2, f.x, 1e-6);
+  // Parallel huge vectors, and a huge one at right angles: the norms' product overflows, the angle must not (the
+  // arc cosine of a rounded cosine near 1 is good to about 1e-8).
+  VORMathVector huge(1e200, 1e200, 0), across(-1e300, 1e300, 0);
+  EXPECT_NEAR(0.0, huge.GetAngleTo(VORMathVector(1, 1, 0)), 1e-7);
+  EXPECT_TRUE(huge.IsParallel(VORMathVector(-2, -2, 0), 1e-7));
+  EXPECT_NEAR(VORPIBY2, huge.GetAngleTo(across), 1e-12);
+  EXPECT_EQ(0.0, huge.GetAngleTo(VORMathVector(0, 0, 0)));
+  EXPECT_TRUE(std::isnan(huge.GetAngleTo(VORMathVector(kInf, 0, 0))));
+  EXPECT_FALSE(VORMathVector(NAN, 0, 0).IsParallel(VORMathVector(1, 0, 0), 1e-9));
+}
+
+struct PlaneCase {
+  const char* name;
+  VORMathVector first, second;
+  bool valid;
+  VORMathVector normal;  // when valid
+};
+
+class MathPlaneDirections : public testing::TestWithParam<PlaneCase> {};
+
+// A plane is valid with finite unit directions at right angles, or not valid at all.
+TEST_P(MathPlaneDirections, GiveAFrameOrNoPlane) {
+  const PlaneCase& c = GetParam();
+  VORMathPlane plane(VORMathPoint(0, 0, 5), c.first, c.second);
+  ASSERT_EQ(c.valid, plane.IsValid());
+  if (!c.valid) return;
+  EXPECT_TRUE(plane.IsFinite());
+  EXPECT_NEAR(1.0, plane.GetFirstDirection().GetNorm(), 1e-12);
+  EXPECT_NEAR(1.0, plane.GetSecondDirection().GetNorm(), 1e-12);
+  ExpectNear(c.normal, plane.GetNormal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, MathPlaneDirections,
+    testing::Values(PlaneCase{"Ordinary", {2, 0, 0}, {1, 3, 0}, true, {0, 0, 1}},
+                    // The frame of a stored breakout plane whose first column is huge.
+                    PlaneCase{"HugeFirst", {1e200, 1e200, 0}, {0, 1, 0}, true, {0, 0, 1}},
+                    PlaneCase{"HugeSecondAlongAnAxis", {1, 0, 0}, {-1.35e308, -1.35e308, 0}, true, {0, 0, -1}},
+                    // Taking the first direction out of the second overflows: no plane, rather than one of NaN.
+                    PlaneCase{"OverflowingProjection", {1, 1, 0.25}, {-1.35e308, -1.35e308, 0}, false, {}},
+                    PlaneCase{"SubnormalFirst", {1e-310, 0, 0}, {0, 1, 0}, false, {}},
+                    PlaneCase{"Parallel", {1e200, 0, 0}, {-3, 0, 0}, false, {}},
+                    PlaneCase{"InfiniteSecond", {1, 0, 0}, {0, kInf, 0}, false, {}},
+                    PlaneCase{"NaNFirst", {NAN, 0, 0}, {0, 1, 0}, false, {}}),
+    [](const testing::TestParamInfo<PlaneCase>& iInfo) { return std::string(iInfo.param.name); });
 
 TEST(MathPlane, ThePointAndNormalConstructorGivesARightHandedFrame) {
   for (VORMathVector n : {VORMathVector(0, 0, 2), VORMathVector(1, 0, 0), VORMathVector(1, -2, 3)}) {

@@ -216,3 +216,29 @@ TEST_F(SketchPositionTest, AnAxisThatLeadsBackToTheSketchIsNoAxis) {
     }
   }
 }
+
+// A host view as the axis: a stored view plane whose directions overflow once combined is no plane, and the
+// sketch hands out none; the same huge direction that needs no overflowing product still makes one.
+TEST_F(SketchPositionTest, AViewPlaneWhoseDirectionsOverflowIsNoPosition) {
+  ASSERT_TRUE(sketch);
+  VORBaseUnknown_var view;
+  ASSERT_EQ(S_OK, VOROsmSUHandler("ViewPlx", "", "LayoutViews.feat").Instanciate(view, document.Container(), "View"));
+  ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(sketch, "AbsoluteAxis", view));
+  auto store = [&](std::initializer_list<double> iValues) {
+    ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::RemoveAll(view, "ViewPlaneData"));
+    for (double value : iValues) ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetDouble(view, "ViewPlaneData", value, 0));
+  };
+  VORIMelPosition3D_var position(sketch);
+  store({0, 0, 0, 1, 1, 0.25, -1.35e308, -1.35e308, 0});
+  VORMathPlane sentinel;
+  VORMathPlane* plane = &sentinel;
+  HRESULT answer = position->GetPositionPlane(plane);
+  EXPECT_TRUE(FAILED(answer)) << "S_OK with the plane " << plane->GetSecondDirection().x;
+  if (SUCCEEDED(answer) && plane != &sentinel) delete plane;
+  store({0, 0, 0, 1, 0, 0, -1.35e308, -1.35e308, 0});
+  plane = nullptr;
+  ASSERT_EQ(S_OK, position->GetPositionPlane(plane));
+  ExpectVector(VORMathVector(0, -1, 0), plane->GetSecondDirection());
+  ExpectVector(VORMathVector(0, 0, -1), plane->GetNormal());
+  delete plane;
+}

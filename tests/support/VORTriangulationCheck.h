@@ -52,4 +52,29 @@ struct VORTriangulationCheck {
     }
     return "";
   }
+
+  // The points of the numbers kept (from 1, in order): the outline without its copies.
+  static std::vector<float> Kept(const std::vector<float>& iPoints, const std::vector<int>& iKept) {
+    std::vector<float> kept;
+    for (int number : iKept)
+      kept.insert(kept.end(), {iPoints[2 * static_cast<std::size_t>(number - 1)],
+                               iPoints[2 * static_cast<std::size_t>(number - 1) + 1]});
+    return kept;
+  }
+
+  // The same check when only the points kept make the outline: the triangles, in the numbers of the full list,
+  // must use kept points only and triangulate the outline of the kept points.
+  static std::string CheckKept(const std::vector<float>& iPoints, const std::vector<int>& iKept,
+                               const std::vector<int>& iTriangles) {
+    const int n = static_cast<int>(iPoints.size() / 2);
+    std::vector<int> position(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t k = 0; k < iKept.size(); ++k) position[static_cast<std::size_t>(iKept[k])] = static_cast<int>(k) + 1;
+    std::vector<int> renumbered;
+    for (int vertex : iTriangles) {
+      if (vertex < 1 || vertex > n || position[static_cast<std::size_t>(vertex)] == 0)
+        return "vertex number " + std::to_string(vertex) + " is no kept point";
+      renumbered.push_back(position[static_cast<std::size_t>(vertex)]);
+    }
+    return Check(Kept(iPoints, iKept), renumbered);
+  }
 };

@@ -1,6 +1,11 @@
 // The breakout prism: caps from the polygon primitive's groups on planes A and B, two side triangles per edge.
+#include <map>
+#include <set>
+#include <utility>
+
 #include "VOR2DPolygonGP.h"
 #include "VORIPolyMesh.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VORSceneGraphFaults.h"
 #include "VolumeTestSupport.h"
 
@@ -118,6 +123,91 @@ TEST_F(BreakoutPrismTest, FivePointNonConvexProfile) {
   EXPECT_EQ(10, mesh->GetVertexCount());
   EXPECT_EQ(16, mesh->GetTriangleCount());
   mesh->Release();
+}
+
+struct RepeatCase {
+  const char* name;
+  std::vector<double> uv;
+  std::vector<int> corners;  // the profile's numbers of the points the prism stands on
+};
+
+class BreakoutRepeatTest : public BreakoutPrismTest, public testing::WithParamInterface<RepeatCase> {};
+
+// A point repeated in a row is one corner: the prism of the distinct points, vertices numbered as the profile
+// numbers them, closed, no triangle without area and none on a repeated copy.
+TEST_P(BreakoutRepeatTest, RepeatedPointsMakeOneCorner) {
+  const RepeatCase& c = GetParam();
+  SetProfile(c.uv);
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  const int n = static_cast<int>(c.uv.size() / 2), k = static_cast<int>(c.corners.size());
+  EXPECT_EQ(2 * n, mesh->GetVertexCount());
+  ASSERT_EQ(2 * (k - 2) + 2 * k, mesh->GetTriangleCount());
+  std::set<int> allowed;
+  for (int corner : c.corners) allowed.insert({corner, corner + n});
+  std::map<std::pair<int, int>, int> edges;
+  double capArea = 0;
+  for (int t = 1; t <= mesh->GetTriangleCount(); ++t) {
+    SCOPED_TRACE(t);
+    std::vector<int> v = Triangle(mesh, t);
+    for (int vertex : v) EXPECT_EQ(1u, allowed.count(vertex)) << vertex;
+    VORMathVector twice = (Vertex(mesh, v[1]) - Vertex(mesh, v[0])) ^ (Vertex(mesh, v[2]) - Vertex(mesh, v[0]));
+    EXPECT_GT(twice.GetNorm(), 0.0);
+    if (v[0] <= n && v[1] <= n && v[2] <= n) capArea += twice.GetNorm() / 2;
+    for (int e = 0; e < 3; ++e) ++edges[{v[e], v[(e + 1) % 3]}];
+  }
+  EXPECT_DOUBLE_EQ(100.0, capArea);
+  for (const auto& [edge, uses] : edges) {
+    EXPECT_EQ(1, uses);
+    EXPECT_EQ(1, edges.count({edge.second, edge.first})) << edge.first << "-" << edge.second;
+  }
+  mesh->Release();
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, BreakoutRepeatTest,
+    testing::Values(RepeatCase{"ClosedOutline", {0, 0, 10, 0, 10, 10, 0, 10, 0, 0}, {1, 2, 3, 4}},
+                    RepeatCase{"DoubledCorner", {0, 0, 10, 0, 10, 0, 10, 10, 0, 10}, {1, 2, 4, 5}},
+                    RepeatCase{"RepeatedAtBothEnds", {0, 0, 0, 0, 10, 0, 10, 10, 10, 10, 10, 10, 0, 10, 0, 0},
+                               {1, 3, 4, 7}}),
+    [](const testing::TestParamInfo<RepeatCase>& iInfo) { return std::string(iInfo.param.name); });
+
+TEST_F(BreakoutPrismTest, RepeatedPointsLeaveACrossingProfileRefused) {
+  // Crossing itself, with its first point repeated at the end; and points that are all one.
+  for (const std::vector<double>& uv : {std::vector<double>{0, 0, 1, 1, 1, 0, 0, 1, 0, 0},
+                                         std::vector<double>{0, 0, 10, 0, 10, 0, 0, 0},
+                                         std::vector<double>{5, 5, 5, 5, 5, 5}}) {
+    SetProfile(uv);
+    log.Clear();
+    EXPECT_EQ(nullptr, Build());
+    EXPECT_FALSE(log.Assertions().empty());
+  }
+}
+
+TEST_F(BreakoutPrismTest, AStoredPlaneWithHugeCoefficientsIsAFrameOrNone) {
+  auto store = [&](std::initializer_list<double> iCoefficients) {
+    ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::RemoveAll(breakout, "PolygonDefPlane"));
+    for (double value : iCoefficients)
+      ASSERT_EQ(S_OK, VORMelAttrAccessToolbox::SetDouble(breakout, "PolygonDefPlane", value, 0));
+  };
+  // A huge first column is still a direction: the caps lie on z = 5 and, 5 below, on z = 0.
+  store({1e200, 0, 0, 1e200, 1, 0, 0, 0, 1, 0, 0, 5});
+  VORIPolyMesh* mesh = Build();
+  ASSERT_NE(nullptr, mesh);
+  for (int v = 1; v <= mesh->GetVertexCount(); ++v) {
+    SCOPED_TRACE(v);
+    ASSERT_TRUE(Vertex(mesh, v).IsFinite());
+    EXPECT_NEAR(v <= 4 ? 5.0 : 0.0, Vertex(mesh, v).z, 1e-12);
+  }
+  mesh->Release();
+  // Columns whose projection overflows make no plane: no depth plane, no prism, and an assertion says so.
+  store({1, -1.35e308, 0, 1, -1.35e308, 0, 0.25, 0, 1, 0, 0, 5});
+  VORMathPlane depth;
+  EXPECT_EQ(E_FAIL, access->GetDepthPlane(depth));
+  log.Clear();
+  EXPECT_EQ(nullptr, Build());
+  EXPECT_FALSE(log.Assertions().empty());
 }
 
 TEST_F(BreakoutPrismTest, NoPrismWhenTheTriangulationDoesNotFitTheProfile) {

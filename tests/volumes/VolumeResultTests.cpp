@@ -66,6 +66,23 @@ TEST_F(VolumeResultTest, TwoTrianglesStoreFifteenValuesAndSixIndexes) {
   EXPECT_TRUE(log.Assertions().empty());
 }
 
+TEST_F(VolumeResultTest, OnlyTheVerticesTrianglesUseAreStored) {
+  // Ten vertices, one triangle over 2, 5 and 9: the others hold the origin, and nothing lies past 9.
+  builder->vertices.clear();
+  for (int i = 1; i <= 10; ++i) builder->vertices.push_back(VORMathPoint(i, 10 * i, 100 * i));
+  builder->triangles = {2, 5, 9};
+  ASSERT_EQ(S_OK, Compute());
+  ASSERT_EQ(10, volume->GetPointCount());
+  for (int index = 0; index <= 9; ++index) {
+    SCOPED_TRACE(index);
+    double x = -1, y = -1, z = -1;
+    ASSERT_EQ(S_OK, volume->GetPoint(index + 1, x, y, z));
+    bool used = index == 2 || index == 5 || index == 9;
+    const double k = used ? index : 0;
+    EXPECT_EQ(std::vector<double>({k, 10 * k, 100 * k}), std::vector<double>({x, y, z}));
+  }
+}
+
 TEST_F(VolumeResultTest, SagIsTheClippingSagOverTheViewScale) {
   VORTest3DClipping::Of(view)->sag = 0.5;
   static_cast<VORTestViewPositioning*>(VORIDftViewPositioning_var(view)._raw())->scale = 2.0;

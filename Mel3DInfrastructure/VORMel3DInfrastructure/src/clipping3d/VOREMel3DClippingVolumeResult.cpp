@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "VORIMel3DClipping.h"
 #include "VORIMelBuildPathFromView.h"
@@ -146,11 +147,14 @@ HRESULT VOREMel3DClippingVolumeResult::ComputeResult(const VORIDftViewPositionin
     return E_UNEXPECTED;
   }
   // Vertex v becomes point v: point 0 stays at the origin, as do the numbers no triangle uses.
+  std::vector<bool> used(static_cast<std::size_t>(highest) + 1, false);
+  for (int i = 1; i <= triangles.Size(); ++i)
+    if (triangles[i] > 0) used[static_cast<std::size_t>(triangles[i])] = true;
   VORRawColldouble points(3 * (highest + 1));
   for (int i = 0; i < 3 * (highest + 1); ++i) points.Append(0.0);
   for (int vertex = 1; vertex <= highest && vertex <= mesh->GetVertexCount(); ++vertex) {
     VORMathPoint p;
-    if (FAILED(mesh->GetVertex(vertex, p))) continue;
+    if (!used[static_cast<std::size_t>(vertex)] || FAILED(mesh->GetVertex(vertex, p))) continue;
     points.Set(3 * vertex + 1, p.x), points.Set(3 * vertex + 2, p.y), points.Set(3 * vertex + 3, p.z);
   }
   mesh->Release();

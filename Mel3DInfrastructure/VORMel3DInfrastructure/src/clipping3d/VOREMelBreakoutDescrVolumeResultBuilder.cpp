@@ -131,16 +131,20 @@ VORIPolyMesh* VOREMelBreakoutDescrVolumeResultBuilder::BuildVolumeMesh(const VOR
     const VORMathPoint2D& uv = uvs[static_cast<std::size_t>(i % n)];
     built = mesh->AddVertex(plane.EvalPoint(uv.x, uv.y)) == i + 1;
   }
-  // A simple polygon of n points has n - 2 triangles; anything else (a crossing profile) is no prism.
-  if (built) built = AddCaps(*mesh, n, groups, kinds, counts, vertices) == n - 2;
+  // A point repeated in a row is one corner of the prism: the caps and the sides use the first of its run, and
+  // its copies are vertices no triangle uses.
+  const std::vector<int> corners = VOR2DPolygonGP::DistinctPoints(coordinates.data(), n);
+  const int k = static_cast<int>(corners.size());
+  // A simple polygon of k corners has k - 2 triangles; anything else (a crossing profile) is no prism.
+  if (built) built = k >= 3 && AddCaps(*mesh, n, groups, kinds, counts, vertices) == k - 2;
   polygon->Release();
   if (!built) {
     VOR_ASSERT_BOOL();
     mesh->Release();
     return nullptr;
   }
-  for (int i = 1; i <= n; ++i) {
-    int j = i == n ? 1 : i + 1;
+  for (int c = 0; c < k; ++c) {
+    int i = corners[static_cast<std::size_t>(c)], j = corners[static_cast<std::size_t>(c + 1 == k ? 0 : c + 1)];
     mesh->AddTriangle(i, n + i, j);
     mesh->AddTriangle(n + i, n + j, j);
   }

@@ -451,7 +451,7 @@ HRESULT VORMel3DClippingPrivateToolbox::CopyBreakoutResultFromModelToVisuFilter(
   VORListValVORBaseUnknown_var breakouts;
   if (FAILED(iManager->GetBreakoutDescriptions(breakouts))) {
     VOR_ASSERT_BOOL();
-    return S_OK;
+    return E_UNEXPECTED;
   }
   if (breakouts.Size() == 0) return S_FALSE;
   for (int i = 1; i <= breakouts.Size(); ++i) {
