@@ -115,12 +115,13 @@ TEST_F(AggregationTest, ASubscriberMayDeleteWhatIsAboutToGoWithTheFather) {
 
 TEST_F(AggregationTest, ALongChainIsDeletedWithoutACallPerLevel) {
   const int length = 100000;
-  VORBaseUnknown_var head = Make("TestOwner", "head");
-  VORBaseUnknown_var last = head;
+  // Built from the far end, so that each new father has no fathers of its own to look through.
+  VORBaseUnknown_var last = Make("TestOwner", "last");
+  VORBaseUnknown_var head = last;
   for (int i = 1; i < length; ++i) {
-    VORBaseUnknown_var next = Make("TestOwner");
-    ASSERT_EQ(S_OK, Refer(last, "Children", next));
-    last = next;
+    VORBaseUnknown_var father = Make("TestOwner");
+    ASSERT_EQ(S_OK, Refer(father, "Children", head));
+    head = father;
   }
   ASSERT_EQ(length, container->FeatureCount());
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(head));

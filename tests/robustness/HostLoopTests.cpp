@@ -13,6 +13,7 @@
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBreakoutClippingManager.h"
 #include "VORIMelBreakoutDescription.h"
+#include "VORIMelBreakoutDescriptionAccess.h"
 #include "VORIPlxViewVisuFilter.h"
 #include "VORIPlxVisuFilterAccess.h"
 #include "VORIPlxVisuFilterFactory.h"
@@ -117,4 +118,30 @@ TEST_F(HostLoopTest, RoundsOfMakingAndDeletingLeaveTheFeaturesTheyFound) {
   // two filters, their six records and a view.
   EXPECT_EQ(documentFeatures + 6, peakDocument);
   EXPECT_EQ(layoutFeatures + 10, peakLayout);
+}
+
+TEST_F(HostLoopTest, ABreakoutCopiedToAnotherViewOutlivesTheViewItCameFrom) {
+  const int documentFeatures = document.Container()->FeatureCount();
+  const VORMathPlane plane(VORMathPoint(0, 0, 1), VORMathVector(1, 0, 0), VORMathVector(0, 1, 0));
+  VORBaseUnknown_var source = VORHostGridView::CreateView(document.Container(), "Source");
+  VORBaseUnknown_var target = VORHostGridView::CreateView(document.Container(), "Target");
+  VORIMelBreakoutClippingManager_var from(source), to(target);
+  ASSERT_TRUE(from && to);
+  VORIMelBreakoutDescription_var original = from->CreateBreakout(plane, Profile(2));
+  ASSERT_TRUE(original);
+  ASSERT_EQ(S_OK, to->AddBreakout(original));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(source));
+  EXPECT_TRUE(original->IsNull());
+  VORListValVORBaseUnknown_var copies;
+  ASSERT_EQ(S_OK, to->GetBreakoutDescriptions(copies));
+  ASSERT_EQ(1, copies.Size());
+  VORIMelBreakoutDescriptionAccess_var copy(copies[1]);
+  ASSERT_TRUE(copy);
+  // The copy shares its volume result with the original: the copy's aggregate keeps it.
+  VORBaseUnknown_var result = copy->GetBreakoutVolumeResult();
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->IsNull());
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(target));
+  EXPECT_TRUE(result->IsNull());
+  EXPECT_EQ(documentFeatures, document.Container()->FeatureCount());
 }
