@@ -33,7 +33,7 @@ HRESULT VORHostVisuFilterFactoryAdapter::DeleteFilter(unsigned int iIndex, int i
   if (FAILED(VORMelAttrAccessToolbox::GetSpecObject(GetImpl(), "FilterList", filter, static_cast<int>(iIndex))) ||
       !filter)
     return E_FAIL;
-  VORMelAttrAccessToolbox::RemoveAt(GetImpl(), "FilterList", static_cast<int>(iIndex));
+  // The list owns its filters: taking one out deletes it, so the observers hear of it first, while it is whole.
   FireFilterDeleted(filter, iValue);
   return VORMelProtectedServices::DeleteSpec(filter);
 }

@@ -11,6 +11,8 @@ HRESULT VORHostGridTypes::Define() {
     VORSpecAttrDefinition grid;
     grid.name = kGridAttribute;
     grid.type = tk_specobject;
+    // The view owns its grid: it goes with the view.
+    grid.aggregate = true;
     if (FAILED(VORSpecCatalog::Load("LayoutViews.feat", &message)) ||
         FAILED(VORSpecCatalog::DefineStartup(kCatalog, kGridViewType, "ViewPlx", {grid}, &message)) ||
         FAILED(VORSpecCatalog::DefineStartup(kCatalog, kWorkingSupportType, nullptr, {}, &message))) {

@@ -1,5 +1,7 @@
-// Deletion of features: the delete event is sent, the feature leaves its container and every list or
-// reference that holds it, its attributes are emptied, and handles on it answer IsNull from then on.
+// Deletion of features: the delete event is sent, then every feature that the feature's aggregating attributes hold
+// and no other aggregating attribute does is deleted the same way (its event after its father's); each leaves its
+// container and every list or reference that holds it, its attributes are emptied, and handles on it answer IsNull
+// from then on.
 #pragma once
 #include "VORBaseUnknown.h"
 

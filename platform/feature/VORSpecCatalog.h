@@ -4,7 +4,9 @@
 //     attribute <Name> <integer|double|boolean|string|spec|external|link> [list] [aggregate] [= <default>]
 // A default is a value of the type (booleans: true, false, 1, 0; a string may be quoted); a list takes its
 // entries separated by commas. Feature references, external links and links take no default. An aggregating
-// feature reference (spec ... aggregate) makes the holder the father of the features it holds.
+// feature reference (spec ... aggregate) makes the holder the father of the features it holds, and owns them: they
+// are deleted with the holder, or when the attribute lets them go (unset, remove, or a write over them that their
+// writer does not hold on to), unless another aggregating attribute holds them too. A plain one owns nothing.
 // A startup inherits the attributes of its supertype when that is a startup whose catalog has been read by the time
 // the first feature of the subtype is made; every startup type derives, in the end, from the root late type
 // "VORSpecObject". An attribute of a subtype hides one of the same name of its supertype.

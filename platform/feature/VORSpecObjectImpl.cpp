@@ -215,6 +215,7 @@ HRESULT VORSpecObjectImpl::Unset(VORISpecAttrKey* iKey) {
   if (slot < 0) return E_FAIL;
   VORSpecHandles graveyard;
   _ClearSlot(slot, true, graveyard);
+  _DeleteReleased(slot, graveyard);
   return S_OK;
 }
 
@@ -223,6 +224,7 @@ HRESULT VORSpecObjectImpl::RemoveAll(VORISpecAttrKey* iKey) {
   if (slot < 0 || !_IsList(slot)) return E_FAIL;
   VORSpecHandles graveyard;
   _ClearSlot(slot, false, graveyard);
+  _DeleteReleased(slot, graveyard);
   return S_OK;
 }
 
@@ -244,6 +246,7 @@ HRESULT VORSpecObjectImpl::RemoveAt(VORISpecAttrKey* iKey, int iPosition) {
         iEntries.erase(entry);
       },
       value);
+  _DeleteReleased(slot, graveyard);
   return S_OK;
 }
 
@@ -365,6 +368,9 @@ HRESULT VORSpecObjectImpl::_StoreSpec(int iSlot, std::size_t iIndex, bool iInser
     ioGraveyard.push_back(std::move(entries[iIndex]));
     entries[iIndex] = std::move(handle);
     old->_RemoveBackReference(this, iSlot);
+    // A list is rewritten in place position by position (a new order of its entries): the replaced feature, while
+    // its writer still holds it, is on its way to another position, and stays. The graveyard holds one more.
+    if (_startup->SlotAt(iSlot).aggregate && !old->_IsHeldBeyond(1)) _DeleteReleased(iSlot, {ioGraveyard.back()});
   }
   return S_OK;
 }
@@ -581,12 +587,52 @@ HRESULT VORSpecObjectImpl::ListPointingObjects(VORListValVORBaseUnknown_var& oFe
 
 // ---- Deletion and copy -------------------------------------------------------------------------------------
 
-HRESULT VORSpecObjectImpl::_Delete() {
-  if (_deleted || _deleting) return E_FAIL;
-  VORBaseUnknown_var hold(static_cast<VORBaseUnknown*>(this));
+bool VORSpecObjectImpl::_IsAggregated() const {
+  for (const auto& [holder, slots] : _pointedBy) {
+    if (holder->_deleting || holder->_deleted) continue;
+    for (const auto& [slot, count] : slots)
+      if (count > 0 && holder->_startup->SlotAt(slot).aggregate) return true;
+  }
+  return false;
+}
+
+std::vector<VORBaseUnknown_var> VORSpecObjectImpl::_OwnAggregates() const {
+  std::vector<VORBaseUnknown_var> owned;
+  for (int slot = static_cast<int>(_values.size()); slot-- > 0;) {
+    if (!_startup->SlotAt(slot).aggregate) continue;
+    const VORSpecHandles& entries = std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]);
+    for (std::size_t i = entries.size(); i-- > 0;) {
+      VORSpecObjectImpl* target = Target(entries[i]);
+      if (target->_deleted || target->_deleting || target->_IsAggregated()) continue;
+      if (std::none_of(owned.begin(), owned.end(), [&](const VORBaseUnknown_var& iOwned) { return Target(iOwned) == target; }))
+        owned.push_back(entries[i]);
+    }
+  }
+  return owned;
+}
+
+bool VORSpecObjectImpl::_IsHeldBeyond(int iOthers) const {
+  long long known = (_container ? 1 : 0) + iOthers;
+  for (const auto& [holder, slots] : _pointedBy)
+    for (const auto& [slot, count] : slots) known += count;
+  return static_cast<long long>(_VORRefCount()) > known;
+}
+
+void VORSpecObjectImpl::_DeleteReleased(int iSlot, const VORSpecHandles& iReleased) {
+  if (!_startup->SlotAt(iSlot).aggregate) return;
+  for (const VORBaseUnknown_var& entry : iReleased) {
+    VORSpecObjectImpl* target = Target(entry);
+    if (!target->_deleted && !target->_deleting && !target->_IsAggregated()) target->_Delete();
+  }
+}
+
+void VORSpecObjectImpl::_BeginDelete() {
   _deleting = true;
-  // Subscribers hear the event while the feature is still whole.
+  // Subscribers hear the event while the feature is whole.
   VORDispatchEvent(this, VORSpecEventsFacet::DeleteEventName(), nullptr);
+}
+
+void VORSpecObjectImpl::_FinishDelete() {
   _deleted = true;
   // Released once the feature's state is consistent again, before the hold on it goes.
   VORSpecHandles graveyard;
@@ -598,6 +644,45 @@ HRESULT VORSpecObjectImpl::_Delete() {
   _father = static_cast<const VORBaseUnknown*>(nullptr);
   if (_container) graveyard.push_back(_container->_Abandon(this));
   _deleting = false;
+}
+
+HRESULT VORSpecObjectImpl::_Delete() {
+  if (_deleted || _deleting) return E_FAIL;
+  // Aggregation may chain deep: a stack of the features whose event went out, each with what it aggregates still
+  // to delete, instead of a call per level. A feature is emptied after what it aggregated, so that every event
+  // finds its father whole.
+  struct Step {
+    VORBaseUnknown_var hold;
+    std::vector<VORBaseUnknown_var> owned;
+    std::size_t next = 0;
+  };
+  std::vector<Step> steps;
+  auto begin = [&steps](VORSpecObjectImpl* iFeature) {
+    steps.push_back(Step{VORBaseUnknown_var(static_cast<VORBaseUnknown*>(iFeature)), {}, 0});
+    iFeature->_BeginDelete();
+    steps.back().owned = iFeature->_OwnAggregates();
+  };
+  begin(this);
+  while (!steps.empty()) {
+    Step& step = steps.back();
+    if (step.next < step.owned.size()) {
+      VORSpecObjectImpl* owned = Target(step.owned[step.next++]);
+      // A subscriber may have deleted it, or stored it in another aggregate, meanwhile.
+      if (!owned->_deleted && !owned->_deleting && !owned->_IsAggregated()) begin(owned);
+      continue;
+    }
+    VORSpecObjectImpl* feature = Target(step.hold);
+    // What the events stored in it meanwhile goes too.
+    std::vector<VORBaseUnknown_var> late = feature->_OwnAggregates();
+    if (!late.empty()) {
+      step.owned = std::move(late);
+      step.next = 0;
+      continue;
+    }
+    VORBaseUnknown_var hold = std::move(step.hold);
+    steps.pop_back();
+    feature->_FinishDelete();
+  }
   return S_OK;
 }
 

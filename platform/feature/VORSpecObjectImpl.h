@@ -1,6 +1,7 @@
 // A feature: an object of a startup's late type that holds its attributes by key, knows the features that refer to
 // it (so that deleting it touches only them), and answers VORISpecObject, VORISpecEvents and VORILinkableObject
-// through member facets that share its count and identity.
+// through member facets that share its count and identity. What its aggregating attributes hold is its own: it is
+// deleted with the feature, or when the attribute lets it go, unless another aggregating attribute holds it too.
 #pragma once
 #include <string>
 #include <memory>
@@ -77,7 +78,8 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   bool _IsDeleted() const { return _deleted; }
   bool _IsBeingDeleted() const { return _deleting; }
 
-  // The body of DeleteSpec: the delete event, then out of every holder and the container, attributes emptied.
+  // The body of DeleteSpec: the delete event; then every feature it alone aggregates, each the same way, the newest
+  // entries first; then out of every holder and the container, attributes emptied.
   HRESULT _Delete();
   // Every attribute and its entries as text, for tests that compare stored states.
   std::string _Describe() const;
@@ -118,6 +120,18 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   void _DropReferences(int iSlot, const VORSpecObjectImpl* iTarget, int iCount, VORSpecHandles& ioGraveyard);
   // Empties a slot; its references leave their targets' back-references, their handles go to the graveyard.
   void _ClearSlot(int iSlot, bool iToDefault, VORSpecHandles& ioGraveyard);
+
+  // True while a feature that is not being deleted holds this one in an aggregating attribute.
+  bool _IsAggregated() const;
+  // What this feature aggregates and nothing else does, each once, the newest entries first.
+  std::vector<VORBaseUnknown_var> _OwnAggregates() const;
+  // True when handles beyond the container's, its holders' entries and iOthers more hold the feature.
+  bool _IsHeldBeyond(int iOthers) const;
+  // A deletion in two steps: the delete event while the feature is whole, then the emptying.
+  void _BeginDelete();
+  void _FinishDelete();
+  // Deletes the features an aggregating slot let go (iReleased, by a removal) that nothing aggregates any more.
+  void _DeleteReleased(int iSlot, const VORSpecHandles& iReleased);
 
   VORSpecObjectFacet _objectFacet;
   VORSpecEventsFacet _eventsFacet;

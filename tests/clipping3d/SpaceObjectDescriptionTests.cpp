@@ -2,6 +2,7 @@
 #include "VORIMel3DClippingPrivate.h"
 #include "VORIMel3DClippingSpaceObjectDescription.h"
 #include "VORIMel3DClippingVolumeResult.h"
+#include "VORISpecObject.h"
 #include "VORMelAttrAccessToolbox.h"
 #include "VORISynchronizeExternal.h"
 #include "VOROmbCuteUniversalLink.h"
@@ -119,8 +120,8 @@ TEST_F(SpaceObjectDescriptionTest, AChangeOfTheLinkedObjectResetsItsMeshesAndRed
 TEST_F(SpaceObjectDescriptionTest, ARedisplayThatFailsIsPassedOn) {
   int index = 0;
   ASSERT_EQ(S_OK, description->CreateVolumeResult(index));
-  // The description is taken out of its 3D clipping: no father to redisplay.
-  ASSERT_EQ(S_OK, clipping->RemoveAllSpaceObjectLink());
+  // The description has lost its 3D clipping: no father to redisplay.
+  ASSERT_EQ(S_OK, VORISpecObject_var(description)->SetFather(nullptr));
   EXPECT_EQ(E_UNEXPECTED, VOROsmExternalServices::LinkedObjectChanged(description, "VolumeDescription", 0));
 }
 

@@ -117,6 +117,14 @@ TEST_F(FilterInfoTest, SortedObjectsKeepTheirOrder) {
   EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
   ASSERT_EQ(3, sorted.Size());
   EXPECT_TRUE(sorted[1]->IsEqual(a) && sorted[2]->IsEqual(b) && sorted[3]->IsEqual(c));
+  // The filter owns its records: a move loses none and leaves none behind.
+  const int features = layout.Container()->FeatureCount();
+  EXPECT_EQ(S_OK, access->ReorderSortedFilterable(3, 1));
+  sorted.RemoveAll();
+  EXPECT_EQ(S_OK, access->GetSortedFilterableList(sorted));
+  ASSERT_EQ(3, sorted.Size());
+  EXPECT_TRUE(sorted[1]->IsEqual(c) && sorted[2]->IsEqual(a) && sorted[3]->IsEqual(b));
+  EXPECT_EQ(features, layout.Container()->FeatureCount());
   struct Case {
     int from, to;
   } refused[] = {{2, 2}, {-1, 1}, {1, 4}, {4, 1}};

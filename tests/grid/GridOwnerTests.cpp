@@ -4,7 +4,6 @@
 #include "VORIMelBansenOwner.h"
 #include "VORIMelBansenOwnerObservable.h"
 #include "VORIMelPosition3D.h"
-#include "VORMelAttrAccessToolbox.h"
 #include "VORMelProtectedServices.h"
 #include "VORSpecFaults.h"
 
@@ -200,10 +199,8 @@ TEST_F(GridOwner, ADeletedViewTellsOnceAndThenRefusesEverything) {
   EXPECT_EQ(E_UNEXPECTED, gridOwner->GetViewPlane(plane));
   EXPECT_TRUE(log.Saw("NULL handler"));
   EXPECT_TRUE(observer->notices.empty());
-  // The grid was written no more.
-  int stored = 0;
-  VORMelAttrAccessToolbox::GetInteger(grid, "HLabelPosition", stored);
-  EXPECT_EQ(2, stored);
+  // The view's grid went with it.
+  EXPECT_TRUE(grid->IsNull());
 }
 
 TEST_F(GridOwner, EnabledOnlyWithAWOSTheHostAccepts) {

@@ -26,6 +26,8 @@ HRESULT VORMel3DClippingFeatures::Instantiate(VORBaseUnknown* iNeighbour, const 
 }
 
 void VORMel3DClippingFeatures::Discard(const VORBaseUnknown_var& iFeature) {
+  // Taken out of its aggregating list, or deleted with the feature that aggregated it: already gone.
+  if (iFeature && iFeature->IsNull()) return;
   LifeCycleObject_var lifeCycle(iFeature);
   if (lifeCycle)
     lifeCycle->remove(0);

@@ -1040,10 +1040,15 @@ HRESULT VOREFilterPlxVisuFilterAccessBase::ReorderSortedFilterable(int iFrom, in
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (FAILED(access->RemoveAt(key, iFrom))) return E_FAIL;
-  if (FAILED(access->InsertSpecObject(key, record, iTo))) {
-    // Put back where it was, so that a refused move loses nothing.
-    access->InsertSpecObject(key, record, iFrom);
+  // The list owns its records: one taken out would be deleted, so the record is put at its new place before it
+  // leaves the old one. Position 0 moves it to the end.
+  const int to = iTo == 0 ? size : iTo;
+  const int insertAt = to > iFrom ? to + 1 : to;
+  const int removeAt = to > iFrom ? iFrom : iFrom + 1;
+  if (FAILED(access->InsertSpecObject(key, record, insertAt))) return E_FAIL;
+  if (FAILED(access->RemoveAt(key, removeAt))) {
+    // Taken out of its new place again, so that a refused move changes nothing.
+    access->RemoveAt(key, insertAt);
     return E_FAIL;
   }
   FireReorder();
