@@ -1,5 +1,6 @@
-// Scale of a filter over a large assembly: giving new objects a flag one by one (each makes its record), and one
-// full walk of the displaying iterator. The time per object must not grow with the number of objects.
+// Scale of a filter over a large assembly: giving new objects a flag one by one (each makes its record), one full
+// walk of the displaying iterator, and deleting the filter with its records. The time per object must not grow
+// with the number of objects.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "VORHostFilterLayout.h"
 #include "VORIPlxVisuFilterAccess.h"
 #include "VORIPlxVisuFilterAccess2.h"
+#include "VORMelProtectedServices.h"
 #include "VORPlxFilterIterator.h"
 
 namespace {
@@ -63,8 +65,26 @@ void BM_FilterIterate(benchmark::State& ioState) {
   }
   ioState.SetItemsProcessed(ioState.iterations() * count);
 }
+// The records go with their filter: one deletion takes them all.
+void BM_FilterDelete(benchmark::State& ioState) {
+  const int count = static_cast<int>(ioState.range(0));
+  for (auto _ : ioState) {
+    ioState.PauseTiming();
+    auto scene = std::make_unique<Scene>(count);
+    for (const VORBaseUnknown_var& object : scene->objects)
+      scene->access->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag0, false);
+    scene->access = nullptr;
+    ioState.ResumeTiming();
+    VORMelProtectedServices::DeleteSpec(scene->filter);
+    ioState.PauseTiming();
+    scene.reset();
+    ioState.ResumeTiming();
+  }
+  ioState.SetItemsProcessed(ioState.iterations() * count);
+}
 }  // namespace
 
 BENCHMARK(BM_FilterSetInfo)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterIterate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterDelete)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 #include <type_traits>
+#include <unordered_set>
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOREventSubscriber.h"
@@ -598,14 +599,15 @@ bool VORSpecObjectImpl::_IsAggregated() const {
 
 std::vector<VORBaseUnknown_var> VORSpecObjectImpl::_OwnAggregates() const {
   std::vector<VORBaseUnknown_var> owned;
+  // A filter may hold many records: each is looked up once, not against every one before it.
+  std::unordered_set<const VORSpecObjectImpl*> seen;
   for (int slot = static_cast<int>(_values.size()); slot-- > 0;) {
     if (!_startup->SlotAt(slot).aggregate) continue;
     const VORSpecHandles& entries = std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]);
     for (std::size_t i = entries.size(); i-- > 0;) {
       VORSpecObjectImpl* target = Target(entries[i]);
       if (target->_deleted || target->_deleting || target->_IsAggregated()) continue;
-      if (std::none_of(owned.begin(), owned.end(), [&](const VORBaseUnknown_var& iOwned) { return Target(iOwned) == target; }))
-        owned.push_back(entries[i]);
+      if (seen.insert(target).second) owned.push_back(entries[i]);
     }
   }
   return owned;
