@@ -2,7 +2,6 @@
 #include "FilterTestSupport.h"
 #include "VORHostVisuFilterFactoryAdapter.h"
 #include "VORIPlxVisuFilterFactory.h"
-#include "VORISpecObject.h"
 #include "VORMelFilterToolbox.h"
 
 namespace {
@@ -16,8 +15,6 @@ class FilterCopyTest : public testing::Test {
     EXPECT_EQ(S_OK, factory->CreateFilter(VORIPlxVisuFilterAccess::ClassId(), reinterpret_cast<void**>(&created),
                                           VORPlxConcealingMode));
     source.Attach(created);
-    // The owner's list does not father its filters in this modeler; the copy finds its owner as the father.
-    VORISpecObject_var(source)->SetFather(owner);
   }
   unsigned int FilterCount() {
     unsigned int count = 0;
