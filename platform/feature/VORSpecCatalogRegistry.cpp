@@ -267,21 +267,22 @@ void VORSpecCatalogRegistry::_Freeze(VORSpecStartupType* iStartup) {
   // Up the supertypes to the first one frozen or without a startup supertype, then down again: a chain may be
   // far deeper than the stack would allow a call per level.
   std::vector<VORSpecStartupType*> chain;
-  for (VORSpecStartupType* s = iStartup; s && !s->IsFrozen();) {
+  VORSpecStartupType* super = nullptr;
+  for (VORSpecStartupType* s = iStartup; s;) {
+    if (s->IsFrozen()) {
+      super = s;
+      break;
+    }
     chain.push_back(s);
-    // Catalogs that would close a cycle are refused; the bound keeps a walk finite all the same.
+    // Catalogs that would close a cycle are refused; the bound keeps a walk finite all the same, and the topmost
+    // type of such a walk takes no supertype's layout.
     if (chain.size() > _byType.size()) break;
     auto found = s->SuperType().empty() ? _byType.end() : _byType.find(s->SuperType());
     s = found == _byType.end() ? nullptr : found->second;
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    VORSpecStartupType* super = nullptr;
-    if (!(*it)->SuperType().empty()) {
-      auto found = _byType.find((*it)->SuperType());
-      if (found != _byType.end()) super = found->second;
-    }
-    // On a cycle the topmost type would meet a supertype not frozen yet: it takes no supertype's layout.
-    (*it)->Freeze(super && super->IsFrozen() ? super : nullptr);
+    (*it)->Freeze(super);
+    super = *it;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "VORPLMProductReference.h"
 #include "VORPathElement.h"
 #include "VORRepPtr.h"
+#include "VORTestBreakoutManager.h"
 #include "VORVisClippingVolumesFilter.h"
 
 // A view that lies in the section given.
@@ -34,20 +35,6 @@ class VORTestViewInSection : public VORIPlxViewInSection {
   VORBaseUnknown_var section;
 };
 VOR_IMPLEMENT_CLASS(VORTestViewInSection, Implementation, VORIPlxViewInSection)
-
-// A breakout manager whose list of breakouts cannot be read.
-class VORTestUnreadableBreakouts : public VORIMelBreakoutClippingManager {
-  VOR_DECLARE_CLASS(VORTestUnreadableBreakouts)
- public:
-  VORIMelBreakoutDescription_var CreateBreakout(const VORMathPlane&, const VORListPtrVORMathPoint2D&) override {
-    return nullptr;
-  }
-  HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
-  HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
-  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return E_FAIL; }
-  bool IsBreakoutAllowed() override { return true; }
-};
-VOR_IMPLEMENT_CLASS(VORTestUnreadableBreakouts, Implementation, VORIMelBreakoutClippingManager)
 
 namespace {
 
@@ -230,8 +217,10 @@ TEST_F(ClippingVolumeFilterTest, AnUnreadableBreakoutListIsAFailureAndLeavesTheF
   ASSERT_NE(nullptr, volumes);
   ASSERT_EQ(1, volumes->GetVolumeCount());
   VORVisClippingVolume* held = volumes->GetVolume(0);
+  auto* manager = new VORTestBreakoutManager;
+  manager->unreadable = true;
   VORIMelBreakoutClippingManager_var unreadable;
-  unreadable.Attach(new VORTestUnreadableBreakouts);
+  unreadable.Attach(manager);
   log.Clear();
   EXPECT_EQ(E_UNEXPECTED, Toolbox::CopyBreakoutResultFromModelToVisuFilter(unreadable, *volumes));
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));

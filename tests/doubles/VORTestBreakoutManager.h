@@ -1,4 +1,5 @@
-// A breakout manager double that allows breakouts but makes, adds and removes none.
+// A breakout manager double that allows breakouts but makes, adds and removes none; its list of breakouts is
+// empty, or cannot be read when told.
 #pragma once
 #include "VORIMelBreakoutClippingManager.h"
 
@@ -10,6 +11,7 @@ class VORTestBreakoutManager : public VORIMelBreakoutClippingManager {
   }
   HRESULT AddBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
   HRESULT RemoveBreakout(const VORIMelBreakoutDescription_var&) override { return E_FAIL; }
-  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return S_OK; }
+  HRESULT GetBreakoutDescriptions(VORListValVORBaseUnknown_var&) override { return unreadable ? E_FAIL : S_OK; }
   bool IsBreakoutAllowed() override { return true; }
+  bool unreadable = false;
 };
