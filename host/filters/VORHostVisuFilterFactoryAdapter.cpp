@@ -1,7 +1,7 @@
 #include "VORHostVisuFilterFactoryAdapter.h"
 
+#include "LifeCycleObject.h"
 #include "VORMelAttrAccessToolbox.h"
-#include "VORMelProtectedServices.h"
 #include "VOROsmSUHandler.h"
 #include "VORSpecCatalog.h"
 
@@ -35,7 +35,11 @@ HRESULT VORHostVisuFilterFactoryAdapter::DeleteFilter(unsigned int iIndex, int i
     return E_FAIL;
   // The list owns its filters: taking one out deletes it, so the observers hear of it first, while it is whole.
   FireFilterDeleted(filter, iValue);
-  return VORMelProtectedServices::DeleteSpec(filter);
+  // Through the filter's own removal, which first takes it off the views that show it.
+  LifeCycleObject_var lifeCycle(filter);
+  if (!lifeCycle) return E_FAIL;
+  lifeCycle->remove(0);
+  return filter->IsNull() ? S_OK : E_FAIL;
 }
 
 VORBaseUnknown_var VORHostVisuFilterFactoryAdapter::CreateOwner(VORBaseUnknown* iContainer, const char* iName,

@@ -6,7 +6,8 @@
 class VOR_EXPORT VORHostVisuFilterFactoryAdapter : public VORExtIVisuFilterFactoryAdapter {
   VOR_DECLARE_CLASS(VORHostVisuFilterFactoryAdapter)
  public:
-  // Takes the filter at the 1-based position out of the list, deletes it and tells the observers with iValue.
+  // Tells the observers with iValue of the filter at the 1-based position, then removes it: off the views that
+  // show it, out of the list, deleted.
   HRESULT DeleteFilter(unsigned int iIndex, int iValue);
 
   // A new filter owner in the container (the feature's startup is defined on first use); without the list, an

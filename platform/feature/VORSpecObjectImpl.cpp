@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "LifeCycleObject.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "VOREventSubscriber.h"
 #include "VOROmbCuteUniversalLink.h"
@@ -624,8 +625,36 @@ void VORSpecObjectImpl::_DeleteReleased(int iSlot, const VORSpecHandles& iReleas
   if (!_startup->SlotAt(iSlot).aggregate) return;
   for (const VORBaseUnknown_var& entry : iReleased) {
     VORSpecObjectImpl* target = Target(entry);
-    if (!target->_deleted && !target->_deleting && !target->_IsAggregated()) target->_Delete();
+    if (!target->_deleted && !target->_deleting && !target->_IsAggregated()) target->_RemoveThroughLifeCycle(nullptr);
   }
+}
+
+namespace {
+// The removal that a deletion loop asked of a feature's life cycle, while it runs: the feature's own DeleteSpec
+// joins that loop, so that a long chain costs no call per level.
+struct RemovalRequest {
+  const VORSpecObjectImpl* feature;
+  const std::function<void(VORSpecObjectImpl*)>* join;
+  RemovalRequest* previous;
+};
+thread_local RemovalRequest* t_removal = nullptr;
+}  // namespace
+
+void VORSpecObjectImpl::_RemoveThroughLifeCycle(const std::function<void(VORSpecObjectImpl*)>* iJoin) {
+  VORBaseUnknown_var hold(static_cast<VORBaseUnknown*>(this));
+  RemovalRequest request{this, iJoin, t_removal};
+  t_removal = &request;
+  {
+    // A closing document removes with its own context: nothing outside it is touched.
+    LifeCycleObject_var lifeCycle(static_cast<VORBaseUnknown*>(this));
+    if (lifeCycle) lifeCycle->remove(_container && _container->IsBeingClosed() ? 1 : 0);
+  }
+  t_removal = request.previous;
+  if (_deleted || _deleting || _IsAggregated()) return;
+  if (iJoin)
+    (*iJoin)(this);
+  else
+    _Delete();
 }
 
 void VORSpecObjectImpl::_BeginDelete() {
@@ -650,6 +679,12 @@ void VORSpecObjectImpl::_FinishDelete() {
 
 HRESULT VORSpecObjectImpl::_Delete() {
   if (_deleted || _deleting) return E_FAIL;
+  RemovalRequest* request = t_removal;
+  if (request && request->feature == this && request->join) {
+    request->feature = nullptr;
+    (*request->join)(this);
+    return S_OK;
+  }
   // Aggregation may chain deep: a stack of the features whose event went out, each with what it aggregates still
   // to delete, instead of a call per level. A feature is emptied after what it aggregated, so that every event
   // finds its father whole.
@@ -659,18 +694,21 @@ HRESULT VORSpecObjectImpl::_Delete() {
     std::size_t next = 0;
   };
   std::vector<Step> steps;
-  auto begin = [&steps](VORSpecObjectImpl* iFeature) {
+  const std::function<void(VORSpecObjectImpl*)> begin = [&steps](VORSpecObjectImpl* iFeature) {
+    const std::size_t at = steps.size();
     steps.push_back(Step{VORBaseUnknown_var(static_cast<VORBaseUnknown*>(iFeature)), {}, 0});
     iFeature->_BeginDelete();
-    steps.back().owned = iFeature->_OwnAggregates();
+    steps[at].owned = iFeature->_OwnAggregates();
   };
   begin(this);
   while (!steps.empty()) {
     Step& step = steps.back();
     if (step.next < step.owned.size()) {
-      VORSpecObjectImpl* owned = Target(step.owned[step.next++]);
-      // A subscriber may have deleted it, or stored it in another aggregate, meanwhile.
-      if (!owned->_deleted && !owned->_deleting && !owned->_IsAggregated()) begin(owned);
+      VORBaseUnknown_var next = step.owned[step.next++];
+      VORSpecObjectImpl* owned = Target(next);
+      // A subscriber may have deleted it, or stored it in another aggregate, meanwhile. Its removal may join
+      // features to the stack: step is not used past it.
+      if (!owned->_deleted && !owned->_deleting && !owned->_IsAggregated()) owned->_RemoveThroughLifeCycle(&begin);
       continue;
     }
     VORSpecObjectImpl* feature = Target(step.hold);

@@ -4,6 +4,7 @@
 // deleted with the feature, or when the attribute lets it go, unless another aggregating attribute holds it too.
 #pragma once
 #include <string>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -132,6 +133,11 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   void _FinishDelete();
   // Deletes the features an aggregating slot let go (iReleased, by a removal) that nothing aggregates any more.
   void _DeleteReleased(int iSlot, const VORSpecHandles& iReleased);
+  // Deletes a feature that the modeler takes away on its own (with its father, or let go by an aggregate) through
+  // its life cycle, as a host would remove it, so that a type with a removal of its own keeps its promises. With
+  // iJoin, the DeleteSpec that the removal comes back to hands the feature to that deletion loop instead of
+  // starting one. A removal that keeps the feature does not keep it from going.
+  void _RemoveThroughLifeCycle(const std::function<void(VORSpecObjectImpl*)>* iJoin);
 
   VORSpecObjectFacet _objectFacet;
   VORSpecEventsFacet _eventsFacet;

@@ -9,6 +9,7 @@
 #include "VORFeatureTest.h"
 #include "VORMelProtectedServices.h"
 #include "VORTestDeleteListener.h"
+#include "VORTestSpecialLifeCycle.h"
 
 class AggregationTest : public VORFeatureTest {
  protected:
@@ -190,4 +191,69 @@ TEST_F(AggregationTest, ListsRewrittenInPlaceKeepWhatTheWriterStillHolds) {
   ASSERT_EQ(S_OK, access->RemoveAt(Key(owner, "Children"), 4));
   EXPECT_EQ((std::vector<const VORBaseUnknown*>{b->GetImpl(), c->GetImpl(), a->GetImpl()}), Features(owner, "Children"));
   EXPECT_EQ(4, container->FeatureCount());
+}
+
+// What the modeler deletes on its own goes through the feature's life cycle, as a host's removal would, with the
+// context of a closing container when it closes; a life cycle that keeps it does not keep it from going.
+TEST_F(AggregationTest, WhatGoesWithItsFatherOrIsLetGoRunsItsOwnRemoval) {
+  typedef std::vector<std::string> Names;
+  const std::function<void(VORIContainer*, const VORBaseUnknown_var&)> deleted =
+      [](auto*, auto& iOwner) { VORMelProtectedServices::DeleteSpec(iOwner); };
+  const std::function<void(VORIContainer*, const VORBaseUnknown_var&)> letGo = [](auto*, auto& iOwner) {
+    VORISpecAttrAccess_var(iOwner)->RemoveAt(Key(iOwner, "Children"), 1);
+  };
+  struct Case {
+    const char* how;
+    bool keep;
+    std::function<void(VORIContainer*, const VORBaseUnknown_var&)> takeAway;
+    int context;
+    Names heard;
+  } cases[] = {
+      {"father deleted", false, deleted, 0, {"owner", "special", "below"}},
+      {"let go", false, letGo, 0, {"special", "below"}},
+      // The owner is the newest feature: the container's close reaches it first.
+      {"container closed", false, [](auto* iContainer, auto&) { iContainer->Close(); }, 1,
+       {"owner", "special", "below"}},
+      {"father deleted, kept by its removal", true, deleted, 0, {"owner", "special", "below"}},
+      {"let go, kept by its removal", true, letGo, 0, {"special", "below"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    container = VORSpecContainerFactory::Create("aggregation");
+    listener->heard.clear();
+    VORBaseUnknown_var special = Make("TestSpecial"), below = Heard("below"), owner = Heard("owner");
+    EXPECT_NE(0, listener->Subscribe(special));
+    Name(owner, "owner");
+    Name(special, "special");
+    Name(below, "below");
+    ASSERT_EQ(S_OK, Refer(owner, "Children", special));
+    ASSERT_EQ(S_OK, Refer(special, "Children", below));
+    VORTestSpecialLifeCycle::removals = 0;
+    VORTestSpecialLifeCycle::lastForCloseContext = -1;
+    VORTestSpecialLifeCycle::keep = c.keep;
+    c.takeAway(container, owner);
+    VORTestSpecialLifeCycle::keep = false;
+    EXPECT_EQ(1, VORTestSpecialLifeCycle::removals);
+    EXPECT_EQ(c.context, VORTestSpecialLifeCycle::lastForCloseContext);
+    EXPECT_TRUE(special.IsNull());
+    EXPECT_TRUE(below.IsNull());
+    EXPECT_EQ(c.heard, HeardNames());
+    container->Close();
+  }
+}
+
+TEST_F(AggregationTest, ALongChainOfOwnRemovalsIsDeletedWithoutACallPerLevel) {
+  const int length = 100000;
+  VORBaseUnknown_var last = Make("TestSpecial", "last");
+  VORBaseUnknown_var head = last;
+  for (int i = 1; i < length; ++i) {
+    VORBaseUnknown_var father = Make("TestSpecial");
+    ASSERT_EQ(S_OK, Refer(father, "Children", head));
+    head = father;
+  }
+  VORTestSpecialLifeCycle::removals = 0;
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(head));
+  EXPECT_EQ(length - 1, VORTestSpecialLifeCycle::removals);
+  EXPECT_TRUE(last.IsNull());
+  EXPECT_EQ(0, container->FeatureCount());
 }

@@ -5,9 +5,10 @@ VOR_REGISTER_BOA(0001, LifeCycleObject, VORTestSpecialLifeCycle)
 
 int VORTestSpecialLifeCycle::removals = 0;
 int VORTestSpecialLifeCycle::lastForCloseContext = -1;
+bool VORTestSpecialLifeCycle::keep = false;
 
 void VORTestSpecialLifeCycle::remove(int iForCloseContext) {
   ++removals;
   lastForCloseContext = iForCloseContext;
-  VORSpecLifeCycleObjectExt::remove(iForCloseContext);
+  if (!keep) VORSpecLifeCycleObjectExt::remove(iForCloseContext);
 }

@@ -1,4 +1,5 @@
-// Test-only life cycle bound to the late type "TestSpecial": it counts its removals, then removes as the default does.
+// Test-only life cycle bound to the late type "TestSpecial": it counts its removals, then removes as the default does
+// unless told to keep the feature.
 #pragma once
 #include "LifeCycleObject.h"
 
@@ -9,4 +10,5 @@ class VORTestSpecialLifeCycle : public VORSpecLifeCycleObjectExt {
 
   static int removals;
   static int lastForCloseContext;
+  static bool keep;
 };

@@ -1,9 +1,14 @@
 // The name of a filter, its removal from the views that show it, and the list of its objects.
 #include "LifeCycleObject.h"
+#include <functional>
+
+#include "VORHostVisuFilterFactoryAdapter.h"
 #include "VORIAlias.h"
 #include "VORIContainer.h"
 #include "VORISpecObject.h"
+#include "VORIPlxVisuFilterFactory.h"
 #include "VORIUnknownList.h"
+#include "VORMelProtectedServices.h"
 #include "ViewFilterTestSupport.h"
 
 namespace {
@@ -96,6 +101,64 @@ TEST_F(FilterRemovalTest, RemovingForCloseTouchesNoView) {
   LifeCycleObject_var(filter)->remove(1);
   EXPECT_TRUE(filter->IsNull());
   EXPECT_TRUE(recorder->notices.empty());
+}
+
+// However its owner takes a filter away, the filter goes through its own removal: the views that show it hear
+// of it while it is whole, other views hear nothing. A closing document touches no view.
+TEST_F(FilterRemovalTest, AFilterTakenAwayByItsOwnerIsTakenOffItsViewsFirst) {
+  struct Case {
+    const char* how;
+    std::function<void(const VORBaseUnknown_var& iOwner, VORHostFilterLayout& ioLayout)> takeAway;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"owner deleted", [](auto& iOwner, auto&) { VORMelProtectedServices::DeleteSpec(iOwner); },
+       {"before-remove A", "after-remove A"}},
+      {"list lets go",
+       [](auto& iOwner, auto&) {
+         VORISpecAttrAccess_var access(iOwner);
+         VORISpecAttrKey_var key;
+         key.Attach(access->GetAttrKey("FilterList"));
+         access->RemoveAt(key, 1);
+       },
+       {"before-remove A", "after-remove A"}},
+      {"host deletes it", [](auto& iOwner, auto&) { VORHostVisuFilterFactoryAdapter::From(iOwner)->DeleteFilter(1, 0); },
+       {"before-remove A", "after-remove A"}},
+      {"document closed", [](auto&, auto& ioLayout) { ioLayout.Container()->Close(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    VORHostFilterLayout home;
+    VORBaseUnknown_var owner = VORHostVisuFilterFactoryAdapter::CreateOwner(home.Container(), "Owner");
+    void* created = nullptr;
+    ASSERT_EQ(S_OK, VORIPlxVisuFilterFactory_var(owner)->CreateFilter(VORIPlxVisuFilterAccess::ClassId(), &created,
+                                                                     VORPlxDisplayingMode));
+    VORBaseUnknown_var owned;
+    owned.Attach(static_cast<VORBaseUnknown*>(created));
+    VORBaseUnknown_var shown = home.CreateFilter(VORPlxDisplayingMode);
+    VORBaseUnknown_var views[2] = {VORHostViewVisuFilterAdapter::CreateView(home.Container(), "V1"),
+                                   VORHostViewVisuFilterAdapter::CreateView(home.Container(), "V2")};
+    ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(views[0])->SetFilter(owned));
+    ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(views[1])->SetFilter(shown));
+    VORTestViewFilterListener* recorders[2] = {new VORTestViewFilterListener(), new VORTestViewFilterListener()};
+    VORBaseUnknown_var listeners[2];
+    for (int i = 0; i < 2; ++i) {
+      recorders[i]->a = owned->GetImpl();
+      recorders[i]->b = shown->GetImpl();
+      listeners[i].Attach(recorders[i]);
+      VORIPlxViewVisuFilter_var(views[i])->AddListener(listeners[i]);
+    }
+
+    c.takeAway(owner, home);
+    EXPECT_TRUE(owned->IsNull());
+    EXPECT_EQ(c.heard, recorders[0]->notices);
+    EXPECT_TRUE(recorders[1]->notices.empty());
+    if (!views[0]->IsNull()) {
+      EXPECT_FALSE(ShownBy(views[0]));
+      EXPECT_TRUE(ShownBy(views[1]) && ShownBy(views[1])->IsEqual(shown));
+      for (int i = 0; i < 2; ++i) VORIPlxViewVisuFilter_var(views[i])->RemoveListener(listeners[i]);
+    }
+  }
+  EXPECT_TRUE(log.Assertions().empty());
 }
 
 TEST_F(FilterRemovalTest, GetObjectListAppendsTheHeldObjectsInOrder) {
