@@ -6,7 +6,8 @@
 // entries separated by commas. Feature references, external links and links take no default. An aggregating
 // feature reference (spec ... aggregate) makes the holder the father of the features it holds, and owns them: they
 // are deleted with the holder, or when the attribute lets them go (unset, remove, or a write over them that their
-// writer does not hold on to), unless another aggregating attribute holds them too. A plain one owns nothing.
+// writer does not hold on to), unless another aggregating attribute holds them too, each through its own
+// LifeCycleObject removal. A plain one owns nothing.
 // A startup inherits the attributes of its supertype when that is a startup whose catalog has been read by the time
 // the first feature of the subtype is made; every startup type derives, in the end, from the root late type
 // "VORSpecObject". An attribute of a subtype hides one of the same name of its supertype.

@@ -79,8 +79,9 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   bool _IsDeleted() const { return _deleted; }
   bool _IsBeingDeleted() const { return _deleting; }
 
-  // The body of DeleteSpec: the delete event; then every feature it alone aggregates, each the same way, the newest
-  // entries first; then out of every holder and the container, attributes emptied.
+  // The body of DeleteSpec: the delete event; then every feature it alone aggregates, each through its own
+  // removal and the same way, the newest entries first; then out of every holder and the container, attributes
+  // emptied.
   HRESULT _Delete();
   // Every attribute and its entries as text, for tests that compare stored states.
   std::string _Describe() const;
