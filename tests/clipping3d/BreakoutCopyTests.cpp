@@ -72,14 +72,6 @@ class BreakoutCopyTest : public Clipping3DViewTest {
     father.Attach(VORISpecObject_var(iFeature)->GetFather());
     return father ? father->GetImpl() : nullptr;
   }
-  int FeatureCount(const char* iType) {
-    VORListValVORBaseUnknown_var features;
-    document->Container()->ListFeatures(features);
-    int count = 0;
-    for (int i = 1; i <= features.Size(); ++i)
-      if (std::string(VORISpecObject_var(features[i])->GetType()) == iType) ++count;
-    return count;
-  }
 
   VORBaseUnknown_var other;
 };

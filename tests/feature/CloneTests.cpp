@@ -189,13 +189,9 @@ TEST_F(OwnedCloneTest, ASharedOwnedFeatureIsCopiedOnceWithItsFatherOrStaysWithAF
 
 TEST_F(OwnedCloneTest, ALongChainIsCopiedWithoutACallPerLevel) {
   const int length = 100000;
-  VORBaseUnknown_var last = Make("TestOwner", "last");
-  VORBaseUnknown_var head = last;
-  for (int i = 1; i < length; ++i) {
-    VORBaseUnknown_var father = Make("TestOwner");
-    ASSERT_EQ(S_OK, Refer(father, "Children", head));
-    head = father;
-  }
+  VORBaseUnknown_var last;
+  VORBaseUnknown_var head = MakeChain(length, last);
+  ASSERT_TRUE(head);
   VORBaseUnknown_var clone = Clone(head);
   ASSERT_TRUE(clone);
   EXPECT_EQ(2 * length, container->FeatureCount());
