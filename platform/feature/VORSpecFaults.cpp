@@ -36,6 +36,8 @@ struct Faults {
   bool counting = false;
   int counted = 0;
   int failNth = 0;
+  // Copies made by clones; checked under the lock, a clone being no hot path.
+  Countdown copies;
 };
 
 Faults& TheFaults() {
@@ -96,10 +98,18 @@ int VORSpecFaults::WritesCounted() {
   return f.counted;
 }
 
+void VORSpecFaults::FailCopies(int iCount, int iSkip) {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.copies.fail = iCount < 0 ? -1 : iCount;
+  f.copies.skip = iSkip > 0 ? iSkip : 0;
+}
+
 void VORSpecFaults::Clear() {
   Faults& f = TheFaults();
   std::lock_guard<std::mutex> lock(f.mutex);
   f.table.clear();
+  f.copies = Countdown();
   f.counting = false;
   f.counted = 0;
   f.failNth = 0;
@@ -116,6 +126,12 @@ bool VORSpecFaults::_TakeWrite(const VORBaseUnknown* iFeature, const char* iName
     if (f.counting && ++f.counted == f.failNth) return true;
   }
   return Take(iFeature, iName, false);
+}
+
+bool VORSpecFaults::_TakeCopy() {
+  Faults& f = TheFaults();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  return f.copies.Take();
 }
 
 void VORSpecFaults::_Forget(const VORBaseUnknown* iFeature) {

@@ -1,4 +1,5 @@
-// Faults injected into attribute reads and writes, for tests of what a reader does when the modeler fails.
+// Faults injected into attribute reads and writes, and into the making of copies, for tests of what a caller does
+// when the modeler fails.
 #pragma once
 #include "VORBaseUnknown.h"
 
@@ -14,10 +15,13 @@ class VOR_EXPORT VORSpecFaults {
   static void CountWrites(int iFailNth = 0);
   // The writes counted since CountWrites, the failed one included.
   static int WritesCounted();
+  // After iSkip features copied by a clone are made, the next iCount cannot be (-1: none can).
+  static void FailCopies(int iCount = 1, int iSkip = 0);
   static void Clear();
   // Consumes one fault if one is set; used by the modeler itself.
   static bool _TakeRead(const VORBaseUnknown* iFeature, const char* iName);
   static bool _TakeWrite(const VORBaseUnknown* iFeature, const char* iName);
+  static bool _TakeCopy();
   // Drops the faults of a feature that goes away.
   static void _Forget(const VORBaseUnknown* iFeature);
 };

@@ -726,12 +726,27 @@ HRESULT VORSpecObjectImpl::_Delete() {
   return S_OK;
 }
 
-void VORSpecObjectImpl::_CopyValuesFrom(const VORSpecObjectImpl& iOriginal) {
+void VORSpecObjectImpl::_ListOwned(std::vector<VORSpecObjectImpl*>& oOwned) const {
   for (int slot = 0; slot < static_cast<int>(_values.size()); ++slot) {
-    _values[static_cast<std::size_t>(slot)] = iOriginal._values[static_cast<std::size_t>(slot)];
+    if (!_startup->SlotAt(slot).aggregate) continue;
+    for (const VORBaseUnknown_var& entry : std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)])) {
+      VORSpecObjectImpl* target = Target(entry);
+      if (_From(target->_Father()) == this) oOwned.push_back(target);
+    }
+  }
+}
+
+void VORSpecObjectImpl::_CopyValuesFrom(const VORSpecObjectImpl& iOriginal, const Copies& iCopies) {
+  for (int slot = 0; slot < static_cast<int>(_values.size()); ++slot) {
+    VORSpecAttrValue& value = _values[static_cast<std::size_t>(slot)];
+    value = iOriginal._values[static_cast<std::size_t>(slot)];
     if (_startup->SlotAt(slot).type != tk_specobject) continue;
-    for (const VORBaseUnknown_var& entry : std::get<VORSpecHandles>(_values[static_cast<std::size_t>(slot)]))
+    bool aggregate = _startup->SlotAt(slot).aggregate;
+    for (VORBaseUnknown_var& entry : std::get<VORSpecHandles>(value)) {
+      auto copy = aggregate ? iCopies.find(Target(entry)) : iCopies.end();
+      if (copy != iCopies.end()) entry = VORBaseUnknown_var(static_cast<VORBaseUnknown*>(copy->second));
       Target(entry)->_AddBackReference(this, slot);
+    }
   }
 }
 

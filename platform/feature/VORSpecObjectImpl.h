@@ -85,8 +85,15 @@ class VORSpecObjectImpl : public VORISpecAttrAccess {
   HRESULT _Delete();
   // Every attribute and its entries as text, for tests that compare stored states.
   std::string _Describe() const;
-  // A copy of every value of a feature of the same startup (SimpleClone).
-  void _CopyValuesFrom(const VORSpecObjectImpl& iOriginal);
+  // Copies of features by their originals, for a clone.
+  typedef std::unordered_map<const VORSpecObjectImpl*, VORSpecObjectImpl*> Copies;
+  // What this feature owns, in attribute order: what its aggregating attributes hold and whose father it is.
+  void _ListOwned(std::vector<VORSpecObjectImpl*>& oOwned) const;
+  // The father of a copy, the copy of its original's father: no chain to check, the originals' had no loop.
+  void _SetCopiedFather(VORSpecObjectImpl* iFather) { _father = static_cast<const VORBaseUnknown*>(iFather); }
+  // A copy of every value of a feature of the same startup; an aggregating entry whose feature has a copy in
+  // iCopies holds the copy instead.
+  void _CopyValuesFrom(const VORSpecObjectImpl& iOriginal, const Copies& iCopies);
 
   // The container's list of its features, oldest first; the container holds one reference per feature.
   VORSpecContainerImpl* _container = nullptr;

@@ -29,14 +29,6 @@ class Clipping3DFeatureTest : public Clipping3DViewTest {
     for (const VORTestNotice& notice : notices) kinds.push_back(notice.kind);
     return kinds;
   }
-  int FeatureCount(const char* iType) {
-    VORListValVORBaseUnknown_var features;
-    document->Container()->ListFeatures(features);
-    int count = 0;
-    for (int i = 1; i <= features.Size(); ++i)
-      if (std::string(VORISpecObject_var(features[i])->GetType()) == iType) ++count;
-    return count;
-  }
 };
 
 TEST_F(Clipping3DFeatureTest, WithoutAFeatureReadersAnswerDefaultsAndCreateNothing) {

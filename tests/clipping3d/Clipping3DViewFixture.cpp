@@ -94,3 +94,12 @@ VORBaseUnknown_var Clipping3DViewTest::AppendBreakout() {
   EXPECT_EQ(S_OK, VORMelAttrAccessToolbox::SetSpecObject(Feature(), "VolumeDescriptionList", breakout));
   return breakout;
 }
+
+int Clipping3DViewTest::FeatureCount(const char* iType) {
+  VORListValVORBaseUnknown_var features;
+  document->Container()->ListFeatures(features);
+  int count = 0;
+  for (int i = 1; i <= features.Size(); ++i)
+    if (std::string(VORISpecObject_var(features[i])->GetType()) == iType) ++count;
+  return count;
+}

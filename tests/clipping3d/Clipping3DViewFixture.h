@@ -55,6 +55,8 @@ class Clipping3DViewTest : public Clipping3DTest {
   // Appends a BreakOutDescription feature to the volume list, as a document holds one.
   VORBaseUnknown_var AppendBreakout();
   void Observe();
+  // The features of the document of that late type.
+  int FeatureCount(const char* iType);
 
   VORBaseUnknown_var view;
   VORIMel3DClipping_var clipping;

@@ -116,14 +116,9 @@ TEST_F(AggregationTest, ASubscriberMayDeleteWhatIsAboutToGoWithTheFather) {
 
 TEST_F(AggregationTest, ALongChainIsDeletedWithoutACallPerLevel) {
   const int length = 100000;
-  // Built from the far end, so that each new father has no fathers of its own to look through.
-  VORBaseUnknown_var last = Make("TestOwner", "last");
-  VORBaseUnknown_var head = last;
-  for (int i = 1; i < length; ++i) {
-    VORBaseUnknown_var father = Make("TestOwner");
-    ASSERT_EQ(S_OK, Refer(father, "Children", head));
-    head = father;
-  }
+  VORBaseUnknown_var last;
+  VORBaseUnknown_var head = MakeChain(length, last);
+  ASSERT_TRUE(head);
   ASSERT_EQ(length, container->FeatureCount());
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(head));
   EXPECT_TRUE(last.IsNull());

@@ -1,8 +1,10 @@
-// SimpleClone: a new feature of the same type with a copy of every value; references and links point at the same
-// objects as the original's.
+// SimpleClone: a new feature of the same type with a copy of every value, and a copy of what it owns (what its
+// aggregating attributes hold and whose father it is), in turn, each once; the copies' aggregating entries hold the
+// copies. Plain references and links point at the same objects as the original's.
 #include "VORFeatureTest.h"
 #include "VORMelProtectedServices.h"
 #include "VOROsmCloningService.h"
+#include "VORSpecFaults.h"
 #include "VORTestLinkable.h"
 
 class CloneTest : public VORFeatureTest {
@@ -93,4 +95,153 @@ TEST_F(CloneTest, NothingToCloneMakesNothing) {
   EXPECT_EQ(E_FAIL, VOROsmCloningService::SimpleClone(original, clone));
   EXPECT_FALSE(clone);
   EXPECT_EQ(1, container->FeatureCount());
+}
+
+class OwnedCloneTest : public VORFeatureTest {
+ protected:
+  static HRESULT Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget) {
+    return VORISpecAttrAccess_var(iHolder)->SetSpecObject(Key(iHolder, iName), iTarget);
+  }
+  static const VORBaseUnknown* FatherOf(VORBaseUnknown* iFeature) {
+    VORBaseUnknown_var father;
+    father.Attach(VORISpecObject_var(iFeature)->GetFather());
+    return father ? father->GetImpl() : nullptr;
+  }
+  static VORBaseUnknown_var Held(VORBaseUnknown* iHolder, const char* iName, int iPosition = 0) {
+    VORBaseUnknown_var held;
+    VORISpecAttrAccess_var(iHolder)->GetSpecObject(Key(iHolder, iName), held, iPosition);
+    return held;
+  }
+  VORBaseUnknown_var Clone(VORBaseUnknown* iOriginal) {
+    VORBaseUnknown_var clone;
+    EXPECT_EQ(S_OK, VOROsmCloningService::SimpleClone(iOriginal, clone));
+    return clone;
+  }
+};
+
+TEST_F(OwnedCloneTest, WhatTheOriginalOwnsIsCopiedAndFatheredByItsCopy) {
+  VORBaseUnknown_var owner = Make("TestOwner", "owner"), a = Make("TestOwner", "a"), b = Make("TestOwner", "b"),
+                     c = Make("TestOwner", "c"), plain = Make("TestOwner", "plain");
+  ASSERT_EQ(S_OK, Refer(owner, "Children", a));
+  ASSERT_EQ(S_OK, Refer(owner, "Children", b));
+  ASSERT_EQ(S_OK, Refer(a, "Children", c));
+  ASSERT_EQ(S_OK, Refer(owner, "Refs", plain));
+  ASSERT_EQ(S_OK, Refer(c, "Single", b));
+  VORBaseUnknown_var clone = Clone(owner);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(5 + 4, container->FeatureCount());
+  EXPECT_EQ(nullptr, FatherOf(clone));
+  VORBaseUnknown_var a2 = Held(clone, "Children", 1), b2 = Held(clone, "Children", 2);
+  ASSERT_TRUE(a2 && b2);
+  VORBaseUnknown_var c2 = Held(a2, "Children", 1);
+  ASSERT_TRUE(c2);
+  for (const VORBaseUnknown_var* copy : {&a2, &b2, &c2})
+    for (const VORBaseUnknown_var* original : {&a, &b, &c}) EXPECT_FALSE(copy->IsEqual(*original));
+  EXPECT_EQ("c", VORISpecObject_var(c2)->GetName().Std());
+  EXPECT_EQ(clone->GetImpl(), FatherOf(a2));
+  EXPECT_EQ(clone->GetImpl(), FatherOf(b2));
+  EXPECT_EQ(a2->GetImpl(), FatherOf(c2));
+  // Plain references stay shared, even on what was copied.
+  EXPECT_EQ((std::vector<const VORBaseUnknown*>{plain->GetImpl()}), Features(clone, "Refs"));
+  EXPECT_TRUE(Held(c2, "Single").IsEqual(b));
+  // The originals keep their own: each side survives the other's deletion whole.
+  EXPECT_EQ((std::vector<const VORBaseUnknown*>{a->GetImpl(), b->GetImpl()}), Features(owner, "Children"));
+  EXPECT_EQ(owner->GetImpl(), FatherOf(a));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(owner));
+  EXPECT_TRUE(a.IsNull() && b.IsNull() && c.IsNull());
+  EXPECT_FALSE(a2.IsNull() || b2.IsNull() || c2.IsNull());
+  EXPECT_EQ((std::vector<const VORBaseUnknown*>{c2->GetImpl()}), Features(a2, "Children"));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(clone));
+  EXPECT_TRUE(a2.IsNull() && b2.IsNull() && c2.IsNull());
+  EXPECT_EQ(1, container->FeatureCount());
+}
+
+TEST_F(OwnedCloneTest, ASharedOwnedFeatureIsCopiedOnceWithItsFatherOrStaysWithAFatherOutside) {
+  // Within the copy: two aggregators of one feature, the first its father.
+  VORBaseUnknown_var owner = Make("TestOwner"), a = Make("TestOwner"), b = Make("TestOwner"), s = Make("TestOwner");
+  ASSERT_EQ(S_OK, Refer(owner, "Children", a));
+  ASSERT_EQ(S_OK, Refer(owner, "Children", b));
+  ASSERT_EQ(S_OK, Refer(a, "Children", s));
+  ASSERT_EQ(S_OK, Refer(b, "Children", s));
+  VORBaseUnknown_var clone = Clone(owner);
+  EXPECT_EQ(4 + 4, container->FeatureCount());
+  VORBaseUnknown_var a2 = Held(clone, "Children", 1), b2 = Held(clone, "Children", 2);
+  VORBaseUnknown_var s2 = Held(a2, "Children", 1);
+  ASSERT_TRUE(s2);
+  EXPECT_FALSE(s2.IsEqual(s));
+  EXPECT_TRUE(Held(b2, "Children", 1).IsEqual(s2));
+  EXPECT_EQ(a2->GetImpl(), FatherOf(s2));
+  // Outside the copy: the feature's father is another, so the copy aggregates the same feature.
+  VORBaseUnknown_var father = Make("TestOwner"), holder = Make("TestOwner"), shared = Make("TestOwner");
+  ASSERT_EQ(S_OK, Refer(father, "Children", shared));
+  ASSERT_EQ(S_OK, Refer(holder, "Children", shared));
+  const int before = container->FeatureCount();
+  VORBaseUnknown_var holderCopy = Clone(holder);
+  EXPECT_EQ(before + 1, container->FeatureCount());
+  EXPECT_TRUE(Held(holderCopy, "Children", 1).IsEqual(shared));
+  EXPECT_EQ(father->GetImpl(), FatherOf(shared));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(father));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(holder));
+  EXPECT_FALSE(shared.IsNull());
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(holderCopy));
+  EXPECT_TRUE(shared.IsNull());
+}
+
+TEST_F(OwnedCloneTest, ALongChainIsCopiedWithoutACallPerLevel) {
+  const int length = 100000;
+  VORBaseUnknown_var last;
+  VORBaseUnknown_var head = MakeChain(length, last);
+  ASSERT_TRUE(head);
+  VORBaseUnknown_var clone = Clone(head);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(2 * length, container->FeatureCount());
+  VORBaseUnknown_var copy = clone;
+  for (int i = 1; i < length && copy; ++i) {
+    VORBaseUnknown_var next = Held(copy, "Children", 1);
+    ASSERT_TRUE(next) << i;
+    ASSERT_EQ(copy->GetImpl(), FatherOf(next)) << i;
+    copy = next;
+  }
+  EXPECT_EQ("last", VORISpecObject_var(copy)->GetName().Std());
+  EXPECT_FALSE(copy.IsEqual(last));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(clone));
+  EXPECT_TRUE(copy.IsNull());
+  EXPECT_FALSE(last.IsNull());
+  EXPECT_EQ(length, container->FeatureCount());
+}
+
+TEST_F(OwnedCloneTest, ACycleBackToTheOriginalIsCopiedOnce) {
+  VORBaseUnknown_var owner = Make("TestOwner"), child = Make("TestOwner");
+  ASSERT_EQ(S_OK, Refer(owner, "Children", child));
+  ASSERT_EQ(S_OK, Refer(child, "Single", owner));
+  // An aggregating entry back to the top, which is not its father.
+  ASSERT_EQ(S_OK, Refer(child, "Children", owner));
+  VORBaseUnknown_var clone = Clone(owner);
+  EXPECT_EQ(2 + 2, container->FeatureCount());
+  VORBaseUnknown_var child2 = Held(clone, "Children", 1);
+  ASSERT_TRUE(child2);
+  EXPECT_FALSE(child2.IsEqual(child));
+  EXPECT_TRUE(Held(child2, "Single").IsEqual(owner));
+  EXPECT_TRUE(Held(child2, "Children", 1).IsEqual(clone));
+  EXPECT_EQ(nullptr, FatherOf(clone));
+  ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(clone));
+  EXPECT_TRUE(child2.IsNull());
+  EXPECT_EQ(2, container->FeatureCount());
+}
+
+TEST_F(OwnedCloneTest, ACopyThatCannotBeMadeLeavesNothingBehind) {
+  VORBaseUnknown_var owner = Make("TestOwner"), a = Make("TestOwner"), b = Make("TestOwner");
+  ASSERT_EQ(S_OK, Refer(owner, "Children", a));
+  ASSERT_EQ(S_OK, Refer(a, "Children", b));
+  VORSpecFaults::FailCopies(1, 2);
+  VORBaseUnknown_var clone = a;
+  EXPECT_EQ(E_OUTOFMEMORY, VOROsmCloningService::SimpleClone(owner, clone));
+  EXPECT_FALSE(clone);
+  EXPECT_EQ(3, container->FeatureCount());
+  VORListValVORBaseUnknown_var pointing;
+  ASSERT_EQ(S_OK, VORISpecAttrAccess_var(b)->ListPointingObjects(pointing));
+  EXPECT_EQ(1, pointing.Size());
+  // The fault spent, the same clone is made whole.
+  EXPECT_TRUE(Clone(owner));
+  EXPECT_EQ(6, container->FeatureCount());
 }

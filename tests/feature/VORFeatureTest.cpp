@@ -97,6 +97,21 @@ VORBaseUnknown_var VORFeatureTest::Make(const char* iType, const char* iName) {
   return feature;
 }
 
+VORBaseUnknown_var VORFeatureTest::MakeChain(int iLength, VORBaseUnknown_var& oLast) {
+  oLast = Make("TestOwner", "last");
+  VORBaseUnknown_var head = oLast;
+  for (int i = 1; i < iLength && head; ++i) {
+    VORBaseUnknown_var father = Make("TestOwner");
+    VORISpecAttrAccess_var access(father);
+    if (!access || FAILED(access->SetSpecObject(Key(father, "Children"), head))) {
+      ADD_FAILURE() << "link " << i << " of the chain";
+      return nullptr;
+    }
+    head = father;
+  }
+  return head;
+}
+
 VORISpecAttrKey_var VORFeatureTest::Key(VORBaseUnknown* iFeature, const char* iName) {
   VORISpecAttrKey_var key;
   VORISpecAttrAccess_var access(iFeature);

@@ -137,7 +137,7 @@ TEST_F(HostLoopTest, ABreakoutCopiedToAnotherViewOutlivesTheViewItCameFrom) {
   ASSERT_EQ(1, copies.Size());
   VORIMelBreakoutDescriptionAccess_var copy(copies[1]);
   ASSERT_TRUE(copy);
-  // The copy shares its volume result with the original: the copy's aggregate keeps it.
+  // The copy owns a volume result of its own: it outlives the original's and goes with the copy.
   VORBaseUnknown_var result = copy->GetBreakoutVolumeResult();
   ASSERT_TRUE(result);
   EXPECT_FALSE(result->IsNull());

@@ -47,6 +47,8 @@ const char* const kBoxList = "BoxDescriptionList";
 const char* const kVolumeList = "VolumeDescriptionList";
 const char* const kSpaceObjectType = "SpaceObjectDescription";
 const char* const kBreakoutType = "BreakOutDescription";
+const char* const kBreakoutResult = "BreakoutVolumeResult";
+const char* const kVolumeResultType = "VolumeResult";
 constexpr double kDefaultSag = 0.1;
 
 constexpr HRESULT kNullItem = -10200;
@@ -590,8 +592,8 @@ VORIMelBreakoutDescription_var VOREMel3DClippingBase::CreateBreakout(const VORMa
   }
   VORBaseUnknown_var result;
   VORIMelBreakoutDescription_var breakout(created);
-  bool made = SUCCEEDED(VORMel3DClippingFeatures::Instantiate(this, "VolumeResult", result));
-  if (made && FAILED(VORMelAttrAccessToolbox::SetSpecObject(created, "BreakoutVolumeResult", result))) made = false;
+  bool made = SUCCEEDED(VORMel3DClippingFeatures::Instantiate(this, kVolumeResultType, result));
+  if (made && FAILED(VORMelAttrAccessToolbox::SetSpecObject(created, kBreakoutResult, result))) made = false;
   bool defining = made;
   if (made) made = SUCCEEDED(_DefineBreakout(breakout, iPlane, iPoints));
   if (!made) {
@@ -621,14 +623,30 @@ HRESULT VOREMel3DClippingBase::AddBreakout(const VORIMelBreakoutDescription_var&
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (!VORIMelBreakoutDescription_var(clone) ||
+  if (!VORIMelBreakoutDescription_var(clone) || FAILED(_GiveCopyItsResult(clone)) ||
       FAILED(VORMelAttrAccessToolbox::SetSpecObject(this, kVolumeList, clone))) {
     VOR_ASSERT_BOOL();
+    // The copy's result goes with it: the copy alone aggregates it.
     VORMel3DClippingFeatures::Discard(clone);
     return E_UNEXPECTED;
   }
   _FireNotice(Mel3DClippingBreakoutsChanged);
   return S_OK;
+}
+
+HRESULT VOREMel3DClippingBase::_GiveCopyItsResult(const VORBaseUnknown_var& iCopy) {
+  VORBaseUnknown_var result;
+  if (FAILED(VORMelAttrAccessToolbox::GetSpecObject(iCopy, kBreakoutResult, result))) return E_UNEXPECTED;
+  if (!result) {
+    // Every breakout of a view holds the result its prism is computed into, as CreateBreakout makes it.
+    if (FAILED(VORMel3DClippingFeatures::Instantiate(this, kVolumeResultType, result))) return E_UNEXPECTED;
+    if (SUCCEEDED(VORMelAttrAccessToolbox::SetSpecObject(iCopy, kBreakoutResult, result))) return S_OK;
+    VORMel3DClippingFeatures::Discard(result);
+    return E_UNEXPECTED;
+  }
+  // The copied prism is the original's, placed for the original's view.
+  VORIMel3DClippingVolumeResult_var volume(result);
+  return volume && SUCCEEDED(volume->ResetResult()) ? S_OK : E_UNEXPECTED;
 }
 
 HRESULT VOREMel3DClippingBase::RemoveBreakout(const VORIMelBreakoutDescription_var& iBreakout) {

@@ -69,6 +69,9 @@ class VOREMel3DClippingBase : public VORIMel3DClipping {
   // Gives a new breakout its plane and profile and activates it.
   HRESULT _DefineBreakout(const VORIMelBreakoutDescription_var& iBreakout, const VORMathPlane& iPlane,
                           const VORListPtrVORMathPoint2D& iPoints);
+  // Gives a breakout copied into this clipping a volume result of its own with no prism, to be computed for this
+  // view: its copied result emptied, or a new one when it came without.
+  HRESULT _GiveCopyItsResult(const VORBaseUnknown_var& iCopy);
   // Stores the tessellation status of a volume result.
   HRESULT _SetErrorTesselStatus(const VORBaseUnknown_var& iResult, int iStatus);
   HRESULT _RemoveMember(const VORBaseUnknown_var& iMember);
