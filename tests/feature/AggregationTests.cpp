@@ -239,13 +239,9 @@ TEST_F(AggregationTest, WhatGoesWithItsFatherOrIsLetGoRunsItsOwnRemoval) {
 
 TEST_F(AggregationTest, ALongChainOfOwnRemovalsIsDeletedWithoutACallPerLevel) {
   const int length = 100000;
-  VORBaseUnknown_var last = Make("TestSpecial", "last");
-  VORBaseUnknown_var head = last;
-  for (int i = 1; i < length; ++i) {
-    VORBaseUnknown_var father = Make("TestSpecial");
-    ASSERT_EQ(S_OK, Refer(father, "Children", head));
-    head = father;
-  }
+  VORBaseUnknown_var last;
+  VORBaseUnknown_var head = MakeChain(length, last, "TestSpecial");
+  ASSERT_TRUE(head);
   VORTestSpecialLifeCycle::removals = 0;
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(head));
   EXPECT_EQ(length - 1, VORTestSpecialLifeCycle::removals);

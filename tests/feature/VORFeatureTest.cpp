@@ -97,11 +97,11 @@ VORBaseUnknown_var VORFeatureTest::Make(const char* iType, const char* iName) {
   return feature;
 }
 
-VORBaseUnknown_var VORFeatureTest::MakeChain(int iLength, VORBaseUnknown_var& oLast) {
-  oLast = Make("TestOwner", "last");
+VORBaseUnknown_var VORFeatureTest::MakeChain(int iLength, VORBaseUnknown_var& oLast, const char* iType) {
+  oLast = Make(iType, "last");
   VORBaseUnknown_var head = oLast;
   for (int i = 1; i < iLength && head; ++i) {
-    VORBaseUnknown_var father = Make("TestOwner");
+    VORBaseUnknown_var father = Make(iType);
     VORISpecAttrAccess_var access(father);
     if (!access || FAILED(access->SetSpecObject(Key(father, "Children"), head))) {
       ADD_FAILURE() << "link " << i << " of the chain";

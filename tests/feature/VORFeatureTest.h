@@ -24,9 +24,10 @@ class VORFeatureTest : public testing::Test {
   // A new feature of the test catalog in the fixture's container; fails the test when none is made.
   VORBaseUnknown_var Make(const char* iType, const char* iName = "");
   static VORISpecAttrKey_var Key(VORBaseUnknown* iFeature, const char* iName);
-  // A chain of iLength TestOwner features, each aggregating the next, the last named "last" (oLast); its head.
-  // Built from the far end, so that each new father has no fathers of its own to look through.
-  VORBaseUnknown_var MakeChain(int iLength, VORBaseUnknown_var& oLast);
+  // A chain of iLength features of the type (TestOwner or one derived from it), each aggregating the next, the last
+  // named "last" (oLast); its head. Built from the far end, so that each new father has no fathers of its own to
+  // look through.
+  VORBaseUnknown_var MakeChain(int iLength, VORBaseUnknown_var& oLast, const char* iType = "TestOwner");
   // The entries of an integer list, for comparisons.
   static std::vector<int> Integers(VORBaseUnknown* iFeature, const char* iName);
   // The features of a feature list, as identities.
