@@ -699,7 +699,7 @@ struct ListWriterRow {
   const char* name;
   // Builds the subject with its stored value.
   ListSubject (*arrange)(Bench&);
-  const char* stored;  // read before the setter, and after a setter that failed
+  const char* stored;   // read before the setter, and after a setter that failed
   const char* written;  // read after a setter that succeeded
   HRESULT failure;      // the setter's answer when one of its writes fails
 };
@@ -739,7 +739,7 @@ ListSubject PolygonList(Bench& ioBench) {
             VORListValVORMathPoint2D points;
             const HRESULT rc = clipping->GetClipPolygon(points);
             std::vector<double> coordinates;
-            for (int i = 1; i <= points.Size(); ++i) coordinates.push_back(points[i].x), coordinates.push_back(points[i].y);
+            for (int i = 1; i <= points.Size(); ++i) coordinates.insert(coordinates.end(), {points[i].x, points[i].y});
             return Got(rc, coordinates);
           },
           [=] { return clipping->SetClipPolygon(Triangle()); }};
@@ -752,28 +752,17 @@ ListSubject RectangleList(Bench& ioBench) {
 }
 
 // The depth offsets share "ClipOffsets" with the rectangle: both are read back.
-ListSubject BackOffsetList(Bench& ioBench) {
+template <HRESULT (VORIPlxClipping::*Set)(double), HRESULT (VORIPlxClipping::*Get)(double&)>
+ListSubject DepthOffsetList(Bench& ioBench) {
   VORIPlxClipping_var clipping = ListenedClipping(ioBench);
   clipping->SetClipRectangle(-1, 2, -3, 4);
-  clipping->SetBackClippingOffset(50);
+  ((*clipping).*Set)(50);
   return {[=] {
             double offset = 0;
-            const HRESULT rc = clipping->GetBackClippingOffset(offset);
+            const HRESULT rc = ((*clipping).*Get)(offset);
             return RectangleOf(clipping) + " | " + Got(rc, {offset});
           },
-          [=] { return clipping->SetBackClippingOffset(60); }};
-}
-
-ListSubject FrontOffsetList(Bench& ioBench) {
-  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
-  clipping->SetClipRectangle(-1, 2, -3, 4);
-  clipping->SetFrontClippingOffset(50);
-  return {[=] {
-            double offset = 0;
-            const HRESULT rc = clipping->GetFrontClippingOffset(offset);
-            return RectangleOf(clipping) + " | " + Got(rc, {offset});
-          },
-          [=] { return clipping->SetFrontClippingOffset(60); }};
+          [=] { return ((*clipping).*Set)(60); }};
 }
 
 ListSubject ProfilePropertiesList(Bench& ioBench) {
@@ -880,8 +869,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ListWriterRow{"ClipCircle", CircleList, "1 2 3", "4 5 6", E_UNEXPECTED},
                     ListWriterRow{"ClipPolygon", PolygonList, "0 0 10 0 0 10 -5 5", "0 0 10 0 0 10", E_UNEXPECTED},
                     ListWriterRow{"ClipRectangle", RectangleList, "-1 2 -3 4", "-5 6 -7 8", E_FAIL},
-                    ListWriterRow{"BackClippingOffset", BackOffsetList, "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
-                    ListWriterRow{"FrontClippingOffset", FrontOffsetList, "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
+                    ListWriterRow{"BackClippingOffset",
+                                  DepthOffsetList<&VORIPlxClipping::SetBackClippingOffset,
+                                                  &VORIPlxClipping::GetBackClippingOffset>,
+                                  "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
+                    ListWriterRow{"FrontClippingOffset",
+                                  DepthOffsetList<&VORIPlxClipping::SetFrontClippingOffset,
+                                                  &VORIPlxClipping::GetFrontClippingOffset>,
+                                  "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
                     ListWriterRow{"ClipProfileProperties", ProfilePropertiesList, "1 1 2 3 4 5", "0 5 6 7 8 9",
                                   E_UNEXPECTED},
                     ListWriterRow{"Grid2DBox", Grid2DBoxList, "-1 -2 3 4", "5 6 7 8", E_UNEXPECTED},

@@ -105,25 +105,23 @@ HRESULT WriteListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* 
   return FAILED(((*access).*iSetList)(iKey, values)) ? E_FAIL : S_OK;
 }
 
-// Every value an integer attribute holds: none or one for a single value, the entries of a list.
-HRESULT ReadHeldIntegers(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, VORRawCollint& oValues) {
-  oValues.RemoveAll();
-  if (iKey->IsList()) return iAccess->GetIntegerList(iKey, oValues);
-  if (!iAccess->TestAttributeValue(iKey)) return S_OK;
+// A single integer attribute as it stands: whether it holds a value, and which.
+struct HeldInteger {
+  bool held = false;
   int value = 0;
-  if (FAILED(iAccess->GetInteger(iKey, value, 0))) return E_FAIL;
-  oValues.Append(value);
-  return S_OK;
+};
+
+HRESULT ReadHeldInteger(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, HeldInteger& oHeld) {
+  oHeld.held = iAccess->TestAttributeValue(iKey) != 0;
+  return oHeld.held ? iAccess->GetInteger(iKey, oHeld.value, 0) : S_OK;
 }
 
-// Puts back what ReadHeldIntegers read; a single value that was not held goes back to none.
-void PutBackIntegers(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, const VORRawCollint& iValues) {
-  if (iKey->IsList())
-    iAccess->SetIntegerList(iKey, iValues);
-  else if (iValues.Size() == 0)
-    iAccess->Unset(iKey);
+// Puts back what ReadHeldInteger read: a value that was not held goes back to none.
+void PutBack(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, const HeldInteger& iHeld) {
+  if (iHeld.held)
+    iAccess->SetInteger(iKey, iHeld.value, 0);
   else
-    iAccess->SetInteger(iKey, iValues[1], 0);
+    iAccess->Unset(iKey);
 }
 
 void TraceMask(const char* iIndent, int iMask) {
@@ -967,13 +965,14 @@ HRESULT VORMelClippingAdapter::_WriteClipProfileVP(const VORBaseUnknown_var& iFe
   if (!access) return E_UNEXPECTED;
   // What the display, line type and width hold now, put back when a later write fails: the properties change
   // whole or not at all. The colour is written last, so a failed colour write leaves it as it was.
-  VORRawCollint held[3];
+  HeldInteger held[3];
   for (int i = 0; i < 3; ++i)
-    if (FAILED(ReadHeldIntegers(access, iSingleKeys[i], held[i]))) return E_FAIL;
+    if (FAILED(ReadHeldInteger(access, iSingleKeys[i], held[i]))) return E_FAIL;
   int written = 0;
-  while (written < 3 && SUCCEEDED(WriteIntegerAttribute(iFeature, iSingleKeys[written], iSingles[written]))) ++written;
+  while (written < 3 && SUCCEEDED(WriteIntegerAttribute(iFeature, iSingleKeys[written], iSingles[written])))
+    ++written;
   if (written == 3 && SUCCEEDED(WriteIntegerListAttribute(iFeature, iColorKey, 3, iColor))) return S_OK;
-  for (int i = 0; i < written; ++i) PutBackIntegers(access, iSingleKeys[i], held[i]);
+  for (int i = 0; i < written; ++i) PutBack(access, iSingleKeys[i], held[i]);
   return E_FAIL;
 }
 
