@@ -587,6 +587,15 @@ Call SketchMovedOntoAPlane(Bench& ioBench) {
   };
 }
 
+// Calls the setter with every attribute write counted and the iFailNth of them failed (0 for none).
+HRESULT CallCounted(const Call& iCall, int iFailNth, int* oWrites = nullptr) {
+  VORSpecFaults::CountWrites(iFailNth);
+  const HRESULT rc = iCall();
+  if (oWrites) *oWrites = VORSpecFaults::WritesCounted();
+  VORSpecFaults::Clear();
+  return rc;
+}
+
 class SetterFaults : public testing::TestWithParam<SetterRow> {};
 
 TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
@@ -594,11 +603,7 @@ TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
   int writes = 0;
   {
     Bench bench;
-    Call call = row.arrange(bench);
-    VORSpecFaults::CountWrites();
-    const HRESULT rc = call();
-    writes = VORSpecFaults::WritesCounted();
-    VORSpecFaults::Clear();
+    const HRESULT rc = CallCounted(row.arrange(bench), 0, &writes);
     ASSERT_TRUE(SUCCEEDED(rc)) << "the setter fails without a fault";
   }
   ASSERT_LT(0, writes) << "the setter writes nothing";
@@ -607,9 +612,7 @@ TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
     Call call = row.arrange(bench);
     const std::string before = bench.Snapshot();
     bench.ForgetNotices();
-    VORSpecFaults::CountWrites(failed);
-    const HRESULT rc = call();
-    VORSpecFaults::Clear();
+    const HRESULT rc = CallCounted(call, failed);
     SCOPED_TRACE("write " + std::to_string(failed) + " of " + std::to_string(writes) + " failed");
     if (!(row.meant & AnswersNothing)) {
       EXPECT_TRUE(FAILED(rc)) << "answered " << rc;
@@ -842,10 +845,7 @@ TEST_P(ListWriterFaults, AFailedWriteKeepsTheStoredValueAndTheSetterWorksAgain) 
     Bench bench;
     ListSubject subject = row.arrange(bench);
     ASSERT_EQ(row.stored, subject.read());
-    VORSpecFaults::CountWrites();
-    const HRESULT rc = subject.write();
-    writes = VORSpecFaults::WritesCounted();
-    VORSpecFaults::Clear();
+    const HRESULT rc = CallCounted(subject.write, 0, &writes);
     ASSERT_TRUE(SUCCEEDED(rc)) << "the setter fails without a fault";
     EXPECT_EQ(row.written, subject.read());
   }
@@ -854,10 +854,7 @@ TEST_P(ListWriterFaults, AFailedWriteKeepsTheStoredValueAndTheSetterWorksAgain) 
     SCOPED_TRACE("write " + std::to_string(failed) + " of " + std::to_string(writes) + " failed");
     Bench bench;
     ListSubject subject = row.arrange(bench);
-    VORSpecFaults::CountWrites(failed);
-    const HRESULT rc = subject.write();
-    VORSpecFaults::Clear();
-    EXPECT_EQ(row.failure, rc);
+    EXPECT_EQ(row.failure, CallCounted(subject.write, failed));
     EXPECT_EQ(row.stored, subject.read());
     EXPECT_TRUE(SUCCEEDED(subject.write())) << "the setter fails again without a fault";
     EXPECT_EQ(row.written, subject.read());
