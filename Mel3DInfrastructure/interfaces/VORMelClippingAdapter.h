@@ -75,9 +75,15 @@ class VOR_EXPORT VORMelClippingAdapter : public VORIPlxClipping {
   HRESULT _ReadPlaneModel(const VORBaseUnknown_var& iFeature, const double* iRequestedOffsets, const char* iPad,
                           _PlaneModel& oModel);
   HRESULT SetClipOffsets(const VORBaseUnknown_var& iFeature, int iRequestedMask, const double* iRequestedOffsets);
+  // Writes the offsets, then the mask; when the mask cannot be written the stored offsets are put back.
+  HRESULT _WritePlaneModel(const VORBaseUnknown_var& iFeature, const _PlaneModel& iModel,
+                           const double* iStoredOffsets);
   HRESULT CheckDepthPlanePair(const VORBaseUnknown_var& iFeature, int iRequestedMask,
                               const double* iRequestedOffsets);
   HRESULT __SetClipActivations(const VORBaseUnknown_var& iFeature, int iPlanes, int iStates);
+  // Writes the display, line type and width, then the colour; a failed write puts back those written before it.
+  HRESULT _WriteClipProfileVP(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* const iSingleKeys[3],
+                              const int iSingles[3], VORISpecAttrKey* iColorKey, const int iColor[3]);
   // Tells the observers of a change of the kind; E_UNEXPECTED when it could not.
   HRESULT _NotifyClipChange(int iKind);
   // The box clipping of the view excludes the rectangle profile and the depth planes.

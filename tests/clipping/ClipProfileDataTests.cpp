@@ -159,11 +159,20 @@ TEST_F(ClipProfileDataTest, StoredPropertiesOutOfRangeAreNeverHalfGiven) {
   EXPECT_EQ(VORPlxClipProfileVP(true, 1, 1, 1, 1, 1), back);
 }
 
-TEST_F(ClipProfileDataTest, AWriteFailingHalfwayKeepsWhatWasWrittenAndAnnouncesNothing) {
+TEST_F(ClipProfileDataTest, AWriteFailingHalfwayPutsBackWhatWasWrittenAndAnnouncesNothing) {
   VORSpecFaults::FailWrites(view, "ClipProfileLineWidth");
   EXPECT_EQ(E_UNEXPECTED, clipping->SetClipProfileVP(VORPlxClipProfileVP(false, 5, 6, 7, 8, 9)));
-  EXPECT_EQ(0, ReadInteger("ClipProfileDisplay"));
-  EXPECT_EQ(5, ReadInteger("ClipProfileLineType"));
+  VORPlxClipProfileVP back;
+  EXPECT_EQ(S_FALSE, clipping->GetClipProfileVP(back));
+  EXPECT_FALSE(log.Saw("invalid state")) << "the display and line type written are gone again";
+  const VORPlxClipProfileVP stored(true, 1, 2, 3, 4, 5);
+  VORSpecFaults::Clear();
+  ASSERT_EQ(S_OK, clipping->SetClipProfileVP(stored));
+  Recorded()->notices.clear();
+  VORSpecFaults::FailWrites(view, "ClipProfileLineWidth");
+  EXPECT_EQ(E_UNEXPECTED, clipping->SetClipProfileVP(VORPlxClipProfileVP(false, 5, 6, 7, 8, 9)));
+  EXPECT_EQ(S_OK, clipping->GetClipProfileVP(back));
+  EXPECT_EQ(stored, back);
   EXPECT_TRUE(Recorded()->notices.empty());
 }
 

@@ -174,15 +174,18 @@ TEST_P(GridProperties, StoredValuesThatAreNoNumbersAreRefused) {
   }
 }
 
-TEST_P(GridProperties, FailedWritesStopAtTheFirst) {
-  VORSpecFaults::FailWrites(grid, "2DBox", -1, 2);
-  EXPECT_EQ(E_UNEXPECTED, properties->Set2DBox(VORMathPoint2D(1, 2), VORMathPoint2D(3, 4)));
-  VORSpecFaults::Clear();
-  VORISpecAttrKey_var key;
-  EXPECT_EQ(2, Attributes(key, "2DBox")->GetListSize(key));
-  // A box stored short is refused rather than read with made-up corners.
-  VORMathPoint2D min, max;
-  EXPECT_EQ(E_UNEXPECTED, properties->Get2DBox(min, max));
+TEST_P(GridProperties, AFailedWriteKeepsTheStoredBoxWhole) {
+  for (int after = 0; after <= 3; ++after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(S_OK, properties->Set2DBox(VORMathPoint2D(-1, -2), VORMathPoint2D(3, 4)));
+    VORSpecFaults::FailWrites(grid, "2DBox", 1, after);
+    const bool failed = FAILED(properties->Set2DBox(VORMathPoint2D(1, 2), VORMathPoint2D(5, 6)));
+    VORSpecFaults::Clear();
+    VORMathPoint2D min, max;
+    EXPECT_EQ(S_OK, properties->Get2DBox(min, max));
+    EXPECT_EQ(failed ? VORMathPoint2D(-1, -2) : VORMathPoint2D(1, 2), min);
+    EXPECT_EQ(failed ? VORMathPoint2D(3, 4) : VORMathPoint2D(5, 6), max);
+  }
   VORSpecFaults::FailWrites(grid, "HLabelPosition");
   EXPECT_EQ(E_UNEXPECTED, properties->SetHLabelPosition(1));
   EXPECT_TRUE(log.Saw("BOOL IS FALSE"));

@@ -3,6 +3,9 @@
 // the row says the behaviour is meant otherwise.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "RecordingListeners.h"
@@ -32,6 +35,7 @@
 #include "VORIPlxVisuFilterFactory.h"
 #include "VORIUnknownList.h"
 #include "VORLogCapture.h"
+#include "VORMelAttrAccessToolbox.h"
 #include "VOROsmSUHandler.h"
 #include "VORPlxClippingToolbox.h"
 #include "VORSpecFaults.h"
@@ -117,6 +121,24 @@ Call FilterInfoOfAHeldObject(Bench& ioBench) {
   VORBaseUnknown_var object = ioBench.layout.CreateObject("Solid");
   filter->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag0, true);
   return [=] { return filter->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag1, true); };
+}
+
+// The record of an object in a filter, cut back to the one flag that older records may hold: type 0 off.
+VORBaseUnknown_var OldRecordOf(const VORIPlxVisuFilterAccess_var& iFilter, const VORBaseUnknown_var& iObject) {
+  iFilter->SetFilterInfo(iObject, VORIPlxVisuFilterAccess::FilterFlag0, false);
+  VORBaseUnknown_var record;
+  VORMelAttrAccessToolbox::GetSpecObject(iFilter, "ObjectFilterList", record, 1);
+  VORMelAttrAccessToolbox::RemoveAll(record, "FilterValueList");
+  VORMelAttrAccessToolbox::SetInteger(record, "FilterValueList", 0, 1);
+  return record;
+}
+
+Call FilterInfoOfAnOldRecord(Bench& ioBench) {
+  VORIPlxVisuFilterAccess_var filter = ListenedFilter(ioBench);
+  VORBaseUnknown_var object = ioBench.layout.CreateObject("Solid");
+  OldRecordOf(filter, object);
+  ioBench.ForgetNotices();
+  return [=] { return filter->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag2, false); };
 }
 
 Call FilterColorOfANewObject(Bench& ioBench) {
@@ -565,6 +587,15 @@ Call SketchMovedOntoAPlane(Bench& ioBench) {
   };
 }
 
+// Calls the setter with every attribute write counted and the iFailNth of them failed (0 for none).
+HRESULT CallCounted(const Call& iCall, int iFailNth, int* oWrites = nullptr) {
+  VORSpecFaults::CountWrites(iFailNth);
+  const HRESULT rc = iCall();
+  if (oWrites) *oWrites = VORSpecFaults::WritesCounted();
+  VORSpecFaults::Clear();
+  return rc;
+}
+
 class SetterFaults : public testing::TestWithParam<SetterRow> {};
 
 TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
@@ -572,11 +603,7 @@ TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
   int writes = 0;
   {
     Bench bench;
-    Call call = row.arrange(bench);
-    VORSpecFaults::CountWrites();
-    const HRESULT rc = call();
-    writes = VORSpecFaults::WritesCounted();
-    VORSpecFaults::Clear();
+    const HRESULT rc = CallCounted(row.arrange(bench), 0, &writes);
     ASSERT_TRUE(SUCCEEDED(rc)) << "the setter fails without a fault";
   }
   ASSERT_LT(0, writes) << "the setter writes nothing";
@@ -585,9 +612,7 @@ TEST_P(SetterFaults, EachFailedWriteLeavesTheStoredStateAsItWas) {
     Call call = row.arrange(bench);
     const std::string before = bench.Snapshot();
     bench.ForgetNotices();
-    VORSpecFaults::CountWrites(failed);
-    const HRESULT rc = call();
-    VORSpecFaults::Clear();
+    const HRESULT rc = CallCounted(call, failed);
     SCOPED_TRACE("write " + std::to_string(failed) + " of " + std::to_string(writes) + " failed");
     if (!(row.meant & AnswersNothing)) {
       EXPECT_TRUE(FAILED(rc)) << "answered " << rc;
@@ -605,6 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
     EverySetter, SetterFaults,
     testing::Values(SetterRow{"FilterInfoOfANewObject", FilterInfoOfANewObject},
                     SetterRow{"FilterInfoOfAHeldObject", FilterInfoOfAHeldObject},
+                    SetterRow{"FilterInfoOfAnOldRecord", FilterInfoOfAnOldRecord},
                     SetterRow{"FilterColorOfANewObject", FilterColorOfANewObject},
                     SetterRow{"FilterTransparencyOfANewObject", FilterTransparencyOfANewObject},
                     SetterRow{"FilterMatrixOfANewObject", FilterMatrixOfANewObject},
@@ -625,18 +651,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterRow{"FiltersReordered", FiltersReordered, WritesDoneStay},
                     SetterRow{"BackgroundDisplayMode", BackgroundDisplayMode},
                     SetterRow{"Background2DMode", Background2DMode},
-                    // The view clipping rolls nothing back: a list is emptied, then appended value by value.
-                    SetterRow{"ClipProfileMode", ClipProfileMode}, SetterRow{"ClipCircle", ClipCircle, WritesDoneStay},
-                    SetterRow{"ClipPolygon", ClipPolygon, WritesDoneStay},
+                    SetterRow{"ClipProfileMode", ClipProfileMode}, SetterRow{"ClipCircle", ClipCircle},
+                    SetterRow{"ClipPolygon", ClipPolygon},
                     // The rectangle and the offsets are announced whatever their write answered.
-                    SetterRow{"ClipRectangle", ClipRectangle, WritesDoneStay | NoticeWhatever},
-                    SetterRow{"ClipProfileProperties", ClipProfileProperties, WritesDoneStay},
-                    SetterRow{"BackClippingOffset", BackClippingOffset, WritesDoneStay | NoticeWhatever},
-                    SetterRow{"FrontClippingOffset", FrontClippingOffset, WritesDoneStay | NoticeWhatever},
+                    SetterRow{"ClipRectangle", ClipRectangle, NoticeWhatever},
+                    SetterRow{"ClipProfileProperties", ClipProfileProperties},
+                    SetterRow{"BackClippingOffset", BackClippingOffset, NoticeWhatever},
+                    SetterRow{"FrontClippingOffset", FrontClippingOffset, NoticeWhatever},
                     SetterRow{"BackClippingActivation", BackClippingActivation},
                     SetterRow{"FrontClippingActivation", FrontClippingActivation},
-                    // The twelve coordinates are appended one by one; those appended stay.
-                    SetterRow{"BoxSet", BoxSet, WritesDoneStay}, SetterRow{"BoxClippingType", BoxClippingType},
+                    SetterRow{"BoxSet", BoxSet}, SetterRow{"BoxClippingType", BoxClippingType},
                     SetterRow{"BoxBreakoutFlag", BoxBreakoutFlag},
                     SetterRow{"Clipping3DActivation", Clipping3DActivation},
                     SetterRow{"Clipping3DClipInOrOut", Clipping3DClipInOrOut},
@@ -656,15 +680,206 @@ INSTANTIATE_TEST_SUITE_P(
                     SetterRow{"GridHLabelPosition", GridHLabelPosition},
                     SetterRow{"GridVLabelPosition", GridVLabelPosition},
                     SetterRow{"GridLabelPositioningMode", GridLabelPositioningMode},
-                    // The two words of "LabelGAS" and the four corners of "2DBox": the words written stay.
-                    SetterRow{"GridLabelGAS", GridLabelGAS, WritesDoneStay},
+                    SetterRow{"GridLabelGAS", GridLabelGAS},
                     SetterRow{"GridLabelGASUnset", GridLabelGASUnset, AnswersNothing},
                     SetterRow{"GridLabelFontName", GridLabelFontName},
                     SetterRow{"GridLabelHeight", GridLabelHeight}, SetterRow{"GridAxisShown", GridAxisShown},
                     SetterRow{"Grid2DBoxAutoMode", Grid2DBoxAutoMode},
-                    SetterRow{"Grid2DBox", Grid2DBox, WritesDoneStay}, SetterRow{"Grid2DBoxUnset", Grid2DBoxUnset},
+                    SetterRow{"Grid2DBox", Grid2DBox}, SetterRow{"Grid2DBoxUnset", Grid2DBoxUnset},
                     SetterRow{"Grid2DBoxOverrun", Grid2DBoxOverrun},
                     SetterRow{"SketchMovedOntoAPlane", SketchMovedOntoAPlane}),
     [](const testing::TestParamInfo<SetterRow>& iInfo) { return std::string(iInfo.param.name); });
+
+// ---- List writers ------------------------------------------------------------------------------------------------
+
+// A subject whose stored value includes a list: what its public getters give, as text, and a setter of a new value.
+struct ListSubject {
+  std::function<std::string()> read;
+  Call write;
+};
+
+struct ListWriterRow {
+  const char* name;
+  // Builds the subject with its stored value.
+  ListSubject (*arrange)(Bench&);
+  const char* stored;   // read before the setter, and after a setter that failed
+  const char* written;  // read after a setter that succeeded
+  HRESULT failure;      // the setter's answer when one of its writes fails
+};
+
+// The values a getter gave, or that it failed.
+std::string Got(HRESULT iRc, const std::vector<double>& iValues) {
+  if (FAILED(iRc)) return "failed";
+  std::ostringstream text;
+  for (double value : iValues) text << (text.tellp() > 0 ? " " : "") << value;
+  return text.str();
+}
+
+std::string RectangleOf(const VORIPlxClipping_var& iClipping) {
+  double left = 0, right = 0, bottom = 0, top = 0;
+  const HRESULT rc = iClipping->GetClipRectangle(left, right, bottom, top);
+  return Got(rc, {left, right, bottom, top});
+}
+
+ListSubject CircleList(Bench& ioBench) {
+  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
+  clipping->SetClipCircle(VORMathPoint2D(1, 2), 3);
+  return {[=] {
+            VORMathPoint2D centre;
+            double radius = 0;
+            const HRESULT rc = clipping->GetClipCircle(centre, radius);
+            return Got(rc, {centre.x, centre.y, radius});
+          },
+          [=] { return clipping->SetClipCircle(VORMathPoint2D(4, 5), 6); }};
+}
+
+ListSubject PolygonList(Bench& ioBench) {
+  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
+  VORListValVORMathPoint2D square = Triangle();
+  square.Append(VORMathPoint2D(-5, 5));
+  clipping->SetClipPolygon(square);
+  return {[=] {
+            VORListValVORMathPoint2D points;
+            const HRESULT rc = clipping->GetClipPolygon(points);
+            std::vector<double> coordinates;
+            for (int i = 1; i <= points.Size(); ++i) coordinates.insert(coordinates.end(), {points[i].x, points[i].y});
+            return Got(rc, coordinates);
+          },
+          [=] { return clipping->SetClipPolygon(Triangle()); }};
+}
+
+ListSubject RectangleList(Bench& ioBench) {
+  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
+  clipping->SetClipRectangle(-1, 2, -3, 4);
+  return {[=] { return RectangleOf(clipping); }, [=] { return clipping->SetClipRectangle(-5, 6, -7, 8); }};
+}
+
+// The depth offsets share "ClipOffsets" with the rectangle: both are read back.
+template <HRESULT (VORIPlxClipping::*Set)(double), HRESULT (VORIPlxClipping::*Get)(double&)>
+ListSubject DepthOffsetList(Bench& ioBench) {
+  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
+  clipping->SetClipRectangle(-1, 2, -3, 4);
+  ((*clipping).*Set)(50);
+  return {[=] {
+            double offset = 0;
+            const HRESULT rc = ((*clipping).*Get)(offset);
+            return RectangleOf(clipping) + " | " + Got(rc, {offset});
+          },
+          [=] { return ((*clipping).*Set)(60); }};
+}
+
+ListSubject ProfilePropertiesList(Bench& ioBench) {
+  VORIPlxClipping_var clipping = ListenedClipping(ioBench);
+  clipping->SetClipProfileVP(VORPlxClipProfileVP(true, 1, 2, 3, 4, 5));
+  return {[=] {
+            VORPlxClipProfileVP properties;
+            const HRESULT rc = clipping->GetClipProfileVP(properties);
+            int red = 0, green = 0, blue = 0;
+            properties.GetColor(red, green, blue);
+            // The defaults come with S_FALSE: they are not what was stored.
+            return Got(rc == S_OK ? rc : E_FAIL, {properties.GetDisplay() ? 1.0 : 0.0, double(properties.GetLineType()),
+                                                  double(properties.GetLineWidth()), double(red), double(green),
+                                                  double(blue)});
+          },
+          [=] { return clipping->SetClipProfileVP(VORPlxClipProfileVP(false, 5, 6, 7, 8, 9)); }};
+}
+
+VORIMelBansenProperties_var GridPropertiesOf(Bench& ioBench) {
+  VORIMelBansenProperties_var properties(ListenedGridOwner(ioBench));
+  properties->SetLabelGAS(VORMelBansenLabelGAS{1, 2});
+  properties->Set2DBox(VORMathPoint2D(-1, -2), VORMathPoint2D(3, 4));
+  return properties;
+}
+
+ListSubject Grid2DBoxList(Bench& ioBench) {
+  VORIMelBansenProperties_var properties = GridPropertiesOf(ioBench);
+  return {[=] {
+            VORMathPoint2D min, max;
+            const HRESULT rc = properties->Get2DBox(min, max);
+            return Got(rc == S_OK ? rc : E_FAIL, {min.x, min.y, max.x, max.y});
+          },
+          [=] { return properties->Set2DBox(VORMathPoint2D(5, 6), VORMathPoint2D(7, 8)); }};
+}
+
+ListSubject GridLabelGASList(Bench& ioBench) {
+  VORIMelBansenProperties_var properties = GridPropertiesOf(ioBench);
+  return {[=] {
+            VORMelBansenLabelGAS gas;
+            const HRESULT rc = properties->GetLabelGAS(gas);
+            return Got(rc == S_OK ? rc : E_FAIL, {double(gas.first), double(gas.second)});
+          },
+          [=] { return properties->SetLabelGAS(VORMelBansenLabelGAS{7, 8}); }};
+}
+
+// The flags read the same whether the missing ones are padded or not: the stored list is read back as well.
+ListSubject OldRecordFlagList(Bench& ioBench) {
+  VORIPlxVisuFilterAccess_var filter = ListenedFilter(ioBench);
+  VORBaseUnknown_var object = ioBench.layout.CreateObject("Solid");
+  VORBaseUnknown_var record = OldRecordOf(filter, object);
+  return {[=] {
+            std::string text;
+            for (int type = 0; type <= 3; ++type) {
+              bool flag = false;
+              const HRESULT rc =
+                  filter->GetFilterInfo(object, static_cast<VORIPlxVisuFilterAccess::FilterType>(type), flag);
+              text += Got(rc, {flag ? 1.0 : 0.0}) + " ";
+            }
+            text += "|";
+            const int size = VORMelAttrAccessToolbox::GetListSize(record, "FilterValueList");
+            for (int position = 1; position <= size; ++position) {
+              int value = 0;
+              VORMelAttrAccessToolbox::GetInteger(record, "FilterValueList", value, position);
+              text += " " + std::to_string(value);
+            }
+            return text;
+          },
+          [=] { return filter->SetFilterInfo(object, VORIPlxVisuFilterAccess::FilterFlag2, false); }};
+}
+
+class ListWriterFaults : public testing::TestWithParam<ListWriterRow> {};
+
+TEST_P(ListWriterFaults, AFailedWriteKeepsTheStoredValueAndTheSetterWorksAgain) {
+  const ListWriterRow& row = GetParam();
+  int writes = 0;
+  {
+    Bench bench;
+    ListSubject subject = row.arrange(bench);
+    ASSERT_EQ(row.stored, subject.read());
+    const HRESULT rc = CallCounted(subject.write, 0, &writes);
+    ASSERT_TRUE(SUCCEEDED(rc)) << "the setter fails without a fault";
+    EXPECT_EQ(row.written, subject.read());
+  }
+  ASSERT_LT(0, writes) << "the setter writes nothing";
+  for (int failed = 1; failed <= writes; ++failed) {
+    SCOPED_TRACE("write " + std::to_string(failed) + " of " + std::to_string(writes) + " failed");
+    Bench bench;
+    ListSubject subject = row.arrange(bench);
+    EXPECT_EQ(row.failure, CallCounted(subject.write, failed));
+    EXPECT_EQ(row.stored, subject.read());
+    EXPECT_TRUE(SUCCEEDED(subject.write())) << "the setter fails again without a fault";
+    EXPECT_EQ(row.written, subject.read());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryListWriter, ListWriterFaults,
+    testing::Values(ListWriterRow{"ClipCircle", CircleList, "1 2 3", "4 5 6", E_UNEXPECTED},
+                    ListWriterRow{"ClipPolygon", PolygonList, "0 0 10 0 0 10 -5 5", "0 0 10 0 0 10", E_UNEXPECTED},
+                    ListWriterRow{"ClipRectangle", RectangleList, "-1 2 -3 4", "-5 6 -7 8", E_FAIL},
+                    ListWriterRow{"BackClippingOffset",
+                                  DepthOffsetList<&VORIPlxClipping::SetBackClippingOffset,
+                                                  &VORIPlxClipping::GetBackClippingOffset>,
+                                  "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
+                    ListWriterRow{"FrontClippingOffset",
+                                  DepthOffsetList<&VORIPlxClipping::SetFrontClippingOffset,
+                                                  &VORIPlxClipping::GetFrontClippingOffset>,
+                                  "-1 2 -3 4 | 50", "-1 2 -3 4 | 60", E_FAIL},
+                    ListWriterRow{"ClipProfileProperties", ProfilePropertiesList, "1 1 2 3 4 5", "0 5 6 7 8 9",
+                                  E_UNEXPECTED},
+                    ListWriterRow{"Grid2DBox", Grid2DBoxList, "-1 -2 3 4", "5 6 7 8", E_UNEXPECTED},
+                    ListWriterRow{"GridLabelGAS", GridLabelGASList, "1 2", "7 8", E_UNEXPECTED},
+                    ListWriterRow{"OldRecordFlag", OldRecordFlagList, "0 1 1 1 | 0", "0 1 0 1 | 0 1 0",
+                                  E_UNEXPECTED}),
+    [](const testing::TestParamInfo<ListWriterRow>& iInfo) { return std::string(iInfo.param.name); });
 
 }  // namespace

@@ -83,9 +83,10 @@ HRESULT ReadListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* i
   return S_OK;
 }
 
+// The list is stored in one write that replaces it whole: a failed write leaves the stored list as it was.
 template <class T>
 HRESULT WriteListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey, int iCount, const T* iValues,
-                           HRESULT (VORISpecAttrAccess::*iSet)(VORISpecAttrKey*, T, int)) {
+                           HRESULT (VORISpecAttrAccess::*iSetList)(VORISpecAttrKey*, const VORRawColl<T>&)) {
   if (!HasFeature(iFeature) || !iKey || !iValues) {
     VOR_ASSERT_NULL_POINTER();
     return E_UNEXPECTED;
@@ -99,10 +100,28 @@ HRESULT WriteListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* 
     VOR_ASSERT_MESSAGE("This feature doesnt have the requested attribute");
     return E_FAIL;
   }
-  if (FAILED(access->RemoveAll(iKey))) return E_FAIL;
-  for (int i = 0; i < iCount; ++i)
-    if (FAILED(((*access).*iSet)(iKey, iValues[i], 0))) return E_FAIL;
-  return S_OK;
+  VORRawColl<T> values(iCount);
+  for (int i = 0; i < iCount; ++i) values.Append(iValues[i]);
+  return FAILED(((*access).*iSetList)(iKey, values)) ? E_FAIL : S_OK;
+}
+
+// A single integer attribute as it stands: whether it holds a value, and which.
+struct HeldInteger {
+  bool held = false;
+  int value = 0;
+};
+
+HRESULT ReadHeldInteger(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, HeldInteger& oHeld) {
+  oHeld.held = iAccess->TestAttributeValue(iKey) != 0;
+  return oHeld.held ? iAccess->GetInteger(iKey, oHeld.value, 0) : S_OK;
+}
+
+// Puts back what ReadHeldInteger read: a value that was not held goes back to none.
+void PutBack(VORISpecAttrAccess* iAccess, VORISpecAttrKey* iKey, const HeldInteger& iHeld) {
+  if (iHeld.held)
+    iAccess->SetInteger(iKey, iHeld.value, 0);
+  else
+    iAccess->Unset(iKey);
 }
 
 void TraceMask(const char* iIndent, int iMask) {
@@ -203,12 +222,12 @@ HRESULT VORMelClippingAdapter::ReadIntegerListAttribute(const VORBaseUnknown_var
 
 HRESULT VORMelClippingAdapter::WriteDoubleListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                         int iCount, const double* iValues) {
-  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetDouble);
+  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetDoubleList);
 }
 
 HRESULT VORMelClippingAdapter::WriteIntegerListAttribute(const VORBaseUnknown_var& iFeature, VORISpecAttrKey* iKey,
                                                          int iCount, const int* iValues) {
-  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetInteger);
+  return WriteListAttribute(iFeature, iKey, iCount, iValues, &VORISpecAttrAccess::SetIntegerList);
 }
 
 // ---- Plane masks and offsets --------------------------------------------------------------------------------
@@ -374,6 +393,8 @@ HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature
   } kPairs[3] = {{VORClipL, "%sL/R planes adjustement returned %s\n"},
                  {VORClipT, "%sT/B planes adjustement returned %s\n"},
                  {VORClipF, "%sF/N planes adjustement returned %s\n"}};
+  double stored[6];
+  std::copy(model.offsets, model.offsets + 6, stored);
   int changed = 0;
   bool anySet = false, anyRefused = false;
   for (const auto& pair : kPairs) {
@@ -387,14 +408,20 @@ HRESULT VORMelClippingAdapter::SetClipOffsets(const VORBaseUnknown_var& iFeature
     s_clippingTrace.TraPrint("%sOffsets:\n", pad);
     TraceOffsets(pad, model.offsets);
   }
-  if (anySet) {
-    if (FAILED(WriteDoubleListAttribute(iFeature, model.offsetsKey, 6, model.offsets)) ||
-        FAILED(WriteIntegerAttribute(iFeature, model.initKey, model.initialized))) {
-      VOR_ASSERT_MESSAGE("Unable to update the model.");
-      return E_FAIL;
-    }
+  if (anySet && FAILED(_WritePlaneModel(iFeature, model, stored))) {
+    VOR_ASSERT_MESSAGE("Unable to update the model.");
+    return E_FAIL;
   }
   return anyRefused ? E_FAIL : S_OK;
+}
+
+HRESULT VORMelClippingAdapter::_WritePlaneModel(const VORBaseUnknown_var& iFeature, const _PlaneModel& iModel,
+                                                const double* iStoredOffsets) {
+  if (FAILED(WriteDoubleListAttribute(iFeature, iModel.offsetsKey, 6, iModel.offsets))) return E_FAIL;
+  if (SUCCEEDED(WriteIntegerAttribute(iFeature, iModel.initKey, iModel.initialized))) return S_OK;
+  // The offsets go back with the mask that stayed: the planes keep the offsets they had.
+  WriteDoubleListAttribute(iFeature, iModel.offsetsKey, 6, iStoredOffsets);
+  return E_FAIL;
 }
 
 HRESULT VORMelClippingAdapter::CheckDepthPlanePair(const VORBaseUnknown_var& iFeature, int iRequestedMask,
@@ -922,14 +949,31 @@ HRESULT VORMelClippingAdapter::SetClipProfileVP(const VORPlxClipProfileVP& iProp
     VOR_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  if (FAILED(WriteIntegerAttribute(feature, displayKey, iProperties.GetDisplay() ? 1 : 0)) ||
-      FAILED(WriteIntegerAttribute(feature, typeKey, lineType)) ||
-      FAILED(WriteIntegerAttribute(feature, widthKey, lineWidth)) ||
-      FAILED(WriteIntegerListAttribute(feature, colorKey, 3, color))) {
+  VORISpecAttrKey* const singleKeys[3] = {displayKey, typeKey, widthKey};
+  const int singles[3] = {iProperties.GetDisplay() ? 1 : 0, lineType, lineWidth};
+  if (FAILED(_WriteClipProfileVP(feature, singleKeys, singles, colorKey, color))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
   return FAILED(_NotifyClipChange(VORMelClipProfileVPChanged)) ? E_UNEXPECTED : S_OK;
+}
+
+HRESULT VORMelClippingAdapter::_WriteClipProfileVP(const VORBaseUnknown_var& iFeature,
+                                                   VORISpecAttrKey* const iSingleKeys[3], const int iSingles[3],
+                                                   VORISpecAttrKey* iColorKey, const int iColor[3]) {
+  VORISpecAttrAccess_var access(iFeature);
+  if (!access) return E_UNEXPECTED;
+  // What the display, line type and width hold now, put back when a later write fails: the properties change
+  // whole or not at all. The colour is written last, so a failed colour write leaves it as it was.
+  HeldInteger held[3];
+  for (int i = 0; i < 3; ++i)
+    if (FAILED(ReadHeldInteger(access, iSingleKeys[i], held[i]))) return E_FAIL;
+  int written = 0;
+  while (written < 3 && SUCCEEDED(WriteIntegerAttribute(iFeature, iSingleKeys[written], iSingles[written])))
+    ++written;
+  if (written == 3 && SUCCEEDED(WriteIntegerListAttribute(iFeature, iColorKey, 3, iColor))) return S_OK;
+  for (int i = 0; i < written; ++i) PutBack(access, iSingleKeys[i], held[i]);
+  return E_FAIL;
 }
 
 HRESULT VORMelClippingAdapter::GetClipProfileVP(VORPlxClipProfileVP& oProperties) {

@@ -141,12 +141,18 @@ bool FillRecord(const VORBaseUnknown_var& iRecord, VORBaseUnknown* iFilter, VORB
     VOR_ASSERT_NULL_POINTER();
     return false;
   }
-  for (int flag : kNewFlags)
-    if (FAILED(attributes->SetInteger(values, flag, attributes->GetListSize(values) + 1))) {
-      VOR_ASSERT_BOOL();
-      return false;
-    }
-  if (attributes->GetListSize(values) != 4) VOR_ASSERT_BOOL();
+  // The four flags are appended in one write.
+  VORRawCollint flags;
+  if (FAILED(attributes->GetIntegerList(values, flags))) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  for (int flag : kNewFlags) flags.Append(flag);
+  if (FAILED(attributes->SetIntegerList(values, flags))) {
+    VOR_ASSERT_BOOL();
+    return false;
+  }
+  if (flags.Size() != 4) VOR_ASSERT_BOOL();
   return true;
 }
 
@@ -372,20 +378,27 @@ HRESULT VOREPlxObjectFilterAccess::SetFlag(VORIPlxVisuFilterAccess::FilterType i
     VOR_ASSERT_MESSAGE("Unknown type");
     return E_UNEXPECTED;
   }
-  int position = static_cast<int>(iType) + 1;
-  int size = access->GetListSize(key);
+  const int position = static_cast<int>(iType) + 1;
+  // The new list is made aside and stored in one write, so a failed write leaves the record as it was.
+  VORRawCollint values;
+  if (FAILED(access->GetIntegerList(key, values))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   // Below a flag's position the missing flags get their new-record values, so the flag lands where it is read.
-  for (int p = size + 1; p < position && p <= 4; ++p)
-    if (FAILED(access->SetInteger(key, kNewFlags[p - 1], p))) return E_UNEXPECTED;
-  size = access->GetListSize(key);
+  for (int p = values.Size() + 1; p < position && p <= 4; ++p) values.Append(kNewFlags[p - 1]);
   // The flag of FilterType 4 shares position 5 with the first value entry: it never overwrites an entry.
-  if (position == 5 && size > 5) {
+  if (position == 5 && values.Size() > 5) {
     VOR_ASSERT_BOOL();
     return E_FAIL;
   }
   int value = iFlag ? 1 : 0;
   if (iType == VORIPlxVisuFilterAccess::FilterFlag3) value = iFlag ? 0 : 1;
-  if (FAILED(access->SetInteger(key, value, position))) {
+  if (position > values.Size())
+    values.Append(value);
+  else
+    values.Set(position, value);
+  if (FAILED(access->SetIntegerList(key, values))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }

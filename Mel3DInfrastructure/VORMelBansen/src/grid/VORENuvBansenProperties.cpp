@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "VORIGSMCartesianGrid.h"
@@ -111,7 +112,11 @@ HRESULT VORENuvBansenProperties::SetLabelGAS(const VORMelBansenLabelGAS& iGAS) {
   VORISpecAttrAccess_var attributes;
   VORISpecAttrKey_var key;
   if (!_Attribute(kLabelGAS, attributes, key)) return E_UNEXPECTED;
-  if (FAILED(attributes->SetInteger(key, iGAS.first, 1)) || FAILED(attributes->SetInteger(key, iGAS.second, 2))) {
+  VORRawCollint words(2);
+  words.Append(iGAS.first);
+  words.Append(iGAS.second);
+  // Both words in one write: a failed write leaves the stored pair whole.
+  if (FAILED(attributes->SetIntegerList(key, words))) {
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
@@ -242,12 +247,13 @@ HRESULT VORENuvBansenProperties::Set2DBox(const VORMathPoint2D& iMin, const VORM
   VORISpecAttrAccess_var attributes;
   VORISpecAttrKey_var key;
   if (!_Attribute(k2DBox, attributes, key)) return E_UNEXPECTED;
-  const double values[4] = {iMin.GetX(), iMin.GetY(), iMax.GetX(), iMax.GetY()};
-  for (int position = 1; position <= 4; ++position)
-    if (FAILED(attributes->SetDouble(key, values[position - 1], position))) {
-      VOR_ASSERT_BOOL();
-      return E_UNEXPECTED;
-    }
+  VORRawColldouble corners(4);
+  for (double value : {iMin.GetX(), iMin.GetY(), iMax.GetX(), iMax.GetY()}) corners.Append(value);
+  // The four corners in one write: a failed write leaves the stored box whole.
+  if (FAILED(attributes->SetDoubleList(key, corners))) {
+    VOR_ASSERT_BOOL();
+    return E_UNEXPECTED;
+  }
   return S_OK;
 }
 
