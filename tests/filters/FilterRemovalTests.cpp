@@ -161,6 +161,35 @@ TEST_F(FilterRemovalTest, AFilterTakenAwayByItsOwnerIsTakenOffItsViewsFirst) {
   EXPECT_TRUE(log.Assertions().empty());
 }
 
+// Reordering rewrites the owner's list in place: each filter is out of it for a moment, and that is no removal.
+TEST_F(FilterRemovalTest, FiltersReorderedByTheirOwnerStayOnTheirViews) {
+  VORBaseUnknown_var owner = VORHostVisuFilterFactoryAdapter::CreateOwner(layout.Container(), "Owner");
+  VORBaseUnknown_var filters[2];
+  for (VORBaseUnknown_var& made : filters) {
+    void* created = nullptr;
+    ASSERT_EQ(S_OK, VORIPlxVisuFilterFactory_var(owner)->CreateFilter(VORIPlxVisuFilterAccess::ClassId(), &created,
+                                                                     VORPlxDisplayingMode));
+    made.Attach(static_cast<VORBaseUnknown*>(created));
+  }
+  VORBaseUnknown_var view = VORHostViewVisuFilterAdapter::CreateView(layout.Container(), "View");
+  ASSERT_EQ(S_OK, VORIPlxViewVisuFilter_var(view)->SetFilter(filters[0]));
+  auto* recorder = new VORTestViewFilterListener();
+  VORBaseUnknown_var listener;
+  listener.Attach(recorder);
+  VORIPlxViewVisuFilter_var(view)->AddListener(listener);
+
+  VORListValVORBaseUnknown_var reversed;
+  reversed.Append(filters[1]);
+  reversed.Append(filters[0]);
+  ASSERT_EQ(S_OK, VORHostVisuFilterFactoryAdapter::From(owner)->ReorderFilters(reversed));
+  EXPECT_FALSE(filters[0]->IsNull());
+  EXPECT_FALSE(filters[1]->IsNull());
+  EXPECT_TRUE(ShownBy(view) && ShownBy(view)->IsEqual(filters[0]));
+  EXPECT_TRUE(recorder->notices.empty());
+  VORIPlxViewVisuFilter_var(view)->RemoveListener(listener);
+  EXPECT_TRUE(log.Assertions().empty());
+}
+
 TEST_F(FilterRemovalTest, GetObjectListAppendsTheHeldObjectsInOrder) {
   VORBaseUnknown_var a = Held("A");
   VORBaseUnknown_var b = Held("B");
