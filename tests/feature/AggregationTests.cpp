@@ -18,9 +18,6 @@ class AggregationTest : public VORFeatureTest {
     listener = new VORTestDeleteListener;
     hold.Attach(listener);
   }
-  static HRESULT Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget, int iPosition = 0) {
-    return VORISpecAttrAccess_var(iHolder)->SetSpecObject(Key(iHolder, iName), iTarget, iPosition);
-  }
   // A new feature, heard by the listener when deleted.
   VORBaseUnknown_var Heard(const char* iName) {
     VORBaseUnknown_var feature = Make("TestOwner", iName);

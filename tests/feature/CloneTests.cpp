@@ -99,14 +99,6 @@ TEST_F(CloneTest, NothingToCloneMakesNothing) {
 
 class OwnedCloneTest : public VORFeatureTest {
  protected:
-  static HRESULT Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget) {
-    return VORISpecAttrAccess_var(iHolder)->SetSpecObject(Key(iHolder, iName), iTarget);
-  }
-  static const VORBaseUnknown* FatherOf(VORBaseUnknown* iFeature) {
-    VORBaseUnknown_var father;
-    father.Attach(VORISpecObject_var(iFeature)->GetFather());
-    return father ? father->GetImpl() : nullptr;
-  }
   static VORBaseUnknown_var Held(VORBaseUnknown* iHolder, const char* iName, int iPosition = 0) {
     VORBaseUnknown_var held;
     VORISpecAttrAccess_var(iHolder)->GetSpecObject(Key(iHolder, iName), held, iPosition);
@@ -130,7 +122,7 @@ TEST_F(OwnedCloneTest, WhatTheOriginalOwnsIsCopiedAndFatheredByItsCopy) {
   VORBaseUnknown_var clone = Clone(owner);
   ASSERT_TRUE(clone);
   EXPECT_EQ(5 + 4, container->FeatureCount());
-  EXPECT_EQ(nullptr, FatherOf(clone));
+  EXPECT_FALSE(FatherOf(clone));
   VORBaseUnknown_var a2 = Held(clone, "Children", 1), b2 = Held(clone, "Children", 2);
   ASSERT_TRUE(a2 && b2);
   VORBaseUnknown_var c2 = Held(a2, "Children", 1);
@@ -138,15 +130,15 @@ TEST_F(OwnedCloneTest, WhatTheOriginalOwnsIsCopiedAndFatheredByItsCopy) {
   for (const VORBaseUnknown_var* copy : {&a2, &b2, &c2})
     for (const VORBaseUnknown_var* original : {&a, &b, &c}) EXPECT_FALSE(copy->IsEqual(*original));
   EXPECT_EQ("c", VORISpecObject_var(c2)->GetName().Std());
-  EXPECT_EQ(clone->GetImpl(), FatherOf(a2));
-  EXPECT_EQ(clone->GetImpl(), FatherOf(b2));
-  EXPECT_EQ(a2->GetImpl(), FatherOf(c2));
+  EXPECT_TRUE(FatherOf(a2).IsEqual(clone));
+  EXPECT_TRUE(FatherOf(b2).IsEqual(clone));
+  EXPECT_TRUE(FatherOf(c2).IsEqual(a2));
   // Plain references stay shared, even on what was copied.
   EXPECT_EQ((std::vector<const VORBaseUnknown*>{plain->GetImpl()}), Features(clone, "Refs"));
   EXPECT_TRUE(Held(c2, "Single").IsEqual(b));
   // The originals keep their own: each side survives the other's deletion whole.
   EXPECT_EQ((std::vector<const VORBaseUnknown*>{a->GetImpl(), b->GetImpl()}), Features(owner, "Children"));
-  EXPECT_EQ(owner->GetImpl(), FatherOf(a));
+  EXPECT_TRUE(FatherOf(a).IsEqual(owner));
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(owner));
   EXPECT_TRUE(a.IsNull() && b.IsNull() && c.IsNull());
   EXPECT_FALSE(a2.IsNull() || b2.IsNull() || c2.IsNull());
@@ -170,7 +162,7 @@ TEST_F(OwnedCloneTest, ASharedOwnedFeatureIsCopiedOnceWithItsFatherOrStaysWithAF
   ASSERT_TRUE(s2);
   EXPECT_FALSE(s2.IsEqual(s));
   EXPECT_TRUE(Held(b2, "Children", 1).IsEqual(s2));
-  EXPECT_EQ(a2->GetImpl(), FatherOf(s2));
+  EXPECT_TRUE(FatherOf(s2).IsEqual(a2));
   // Outside the copy: the feature's father is another, so the copy aggregates the same feature.
   VORBaseUnknown_var father = Make("TestOwner"), holder = Make("TestOwner"), shared = Make("TestOwner");
   ASSERT_EQ(S_OK, Refer(father, "Children", shared));
@@ -179,7 +171,7 @@ TEST_F(OwnedCloneTest, ASharedOwnedFeatureIsCopiedOnceWithItsFatherOrStaysWithAF
   VORBaseUnknown_var holderCopy = Clone(holder);
   EXPECT_EQ(before + 1, container->FeatureCount());
   EXPECT_TRUE(Held(holderCopy, "Children", 1).IsEqual(shared));
-  EXPECT_EQ(father->GetImpl(), FatherOf(shared));
+  EXPECT_TRUE(FatherOf(shared).IsEqual(father));
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(father));
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(holder));
   EXPECT_FALSE(shared.IsNull());
@@ -199,7 +191,7 @@ TEST_F(OwnedCloneTest, ALongChainIsCopiedWithoutACallPerLevel) {
   for (int i = 1; i < length && copy; ++i) {
     VORBaseUnknown_var next = Held(copy, "Children", 1);
     ASSERT_TRUE(next) << i;
-    ASSERT_EQ(copy->GetImpl(), FatherOf(next)) << i;
+    ASSERT_TRUE(FatherOf(next).IsEqual(copy)) << i;
     copy = next;
   }
   EXPECT_EQ("last", VORISpecObject_var(copy)->GetName().Std());
@@ -223,7 +215,7 @@ TEST_F(OwnedCloneTest, ACycleBackToTheOriginalIsCopiedOnce) {
   EXPECT_FALSE(child2.IsEqual(child));
   EXPECT_TRUE(Held(child2, "Single").IsEqual(owner));
   EXPECT_TRUE(Held(child2, "Children", 1).IsEqual(clone));
-  EXPECT_EQ(nullptr, FatherOf(clone));
+  EXPECT_FALSE(FatherOf(clone));
   ASSERT_EQ(S_OK, VORMelProtectedServices::DeleteSpec(clone));
   EXPECT_TRUE(child2.IsNull());
   EXPECT_EQ(2, container->FeatureCount());

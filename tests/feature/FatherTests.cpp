@@ -3,17 +3,7 @@
 #include "VORFeatureTest.h"
 #include "VORMelProtectedServices.h"
 
-class FatherTest : public VORFeatureTest {
- protected:
-  static VORBaseUnknown_var FatherOf(VORBaseUnknown* iFeature) {
-    VORBaseUnknown_var father;
-    father.Attach(VORISpecObject_var(iFeature)->GetFather());
-    return father;
-  }
-  static HRESULT Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget, int iPosition = 0) {
-    return VORISpecAttrAccess_var(iHolder)->SetSpecObject(Key(iHolder, iName), iTarget, iPosition);
-  }
-};
+class FatherTest : public VORFeatureTest {};
 
 TEST_F(FatherTest, AnAggregatingListAdoptsAndLetsGo) {
   VORBaseUnknown_var owner = Make("TestOwner"), child = Make("TestOwner"), other = Make("TestOwner");

@@ -102,14 +102,23 @@ VORBaseUnknown_var VORFeatureTest::MakeChain(int iLength, VORBaseUnknown_var& oL
   VORBaseUnknown_var head = oLast;
   for (int i = 1; i < iLength && head; ++i) {
     VORBaseUnknown_var father = Make(iType);
-    VORISpecAttrAccess_var access(father);
-    if (!access || FAILED(access->SetSpecObject(Key(father, "Children"), head))) {
+    if (FAILED(Refer(father, "Children", head))) {
       ADD_FAILURE() << "link " << i << " of the chain";
       return nullptr;
     }
     head = father;
   }
   return head;
+}
+
+HRESULT VORFeatureTest::Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget, int iPosition) {
+  return VORISpecAttrAccess_var(iHolder)->SetSpecObject(Key(iHolder, iName), iTarget, iPosition);
+}
+
+VORBaseUnknown_var VORFeatureTest::FatherOf(VORBaseUnknown* iFeature) {
+  VORBaseUnknown_var father;
+  father.Attach(VORISpecObject_var(iFeature)->GetFather());
+  return father;
 }
 
 VORISpecAttrKey_var VORFeatureTest::Key(VORBaseUnknown* iFeature, const char* iName) {

@@ -24,6 +24,10 @@ class VORFeatureTest : public testing::Test {
   // A new feature of the test catalog in the fixture's container; fails the test when none is made.
   VORBaseUnknown_var Make(const char* iType, const char* iName = "");
   static VORISpecAttrKey_var Key(VORBaseUnknown* iFeature, const char* iName);
+  // Stores the feature in the holder's feature attribute at the position (0: the single value, or append).
+  static HRESULT Refer(VORBaseUnknown* iHolder, const char* iName, VORBaseUnknown* iTarget, int iPosition = 0);
+  // The feature's father, null when it has none.
+  static VORBaseUnknown_var FatherOf(VORBaseUnknown* iFeature);
   // A chain of iLength features of the type (TestOwner or one derived from it), each aggregating the next, the last
   // named "last" (oLast); its head. Built from the far end, so that each new father has no fathers of its own to
   // look through.
