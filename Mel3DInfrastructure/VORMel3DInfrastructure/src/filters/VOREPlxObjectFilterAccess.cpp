@@ -27,6 +27,12 @@ const char* const kMatrix = "ObjectMatrix";
 // A new record's flags: FilterTypes 0 to 3 on (the fourth is stored inverted).
 const int kNewFlags[4] = {1, 1, 1, -1};
 
+// The flags missing below the position get their new-record values, so that what is written there lands where it
+// is read.
+void PadFlagsBelow(VORRawCollint& ioValues, int iPosition) {
+  for (int p = ioValues.Size() + 1; p < iPosition && p <= 4; ++p) ioValues.Append(kNewFlags[p - 1]);
+}
+
 // The attribute access of a feature and the key of one of its attributes; false when either is missing.
 bool KeyOf(VORBaseUnknown* iFeature, const char* iName, VORISpecAttrAccess_var& oAccess, VORISpecAttrKey_var& oKey) {
   oAccess = iFeature;
@@ -385,8 +391,7 @@ HRESULT VOREPlxObjectFilterAccess::SetFlag(VORIPlxVisuFilterAccess::FilterType i
     VOR_ASSERT_BOOL();
     return E_UNEXPECTED;
   }
-  // Below a flag's position the missing flags get their new-record values, so the flag lands where it is read.
-  for (int p = values.Size() + 1; p < position && p <= 4; ++p) values.Append(kNewFlags[p - 1]);
+  PadFlagsBelow(values, position);
   // The flag of FilterType 4 shares position 5 with the first value entry: it never overwrites an entry.
   if (position == 5 && values.Size() > 5) {
     VOR_ASSERT_BOOL();
@@ -456,7 +461,7 @@ HRESULT VOREPlxObjectFilterAccess::SetFilterValue(int iEntryType, unsigned char 
   if (!found) {
     if (values.Size() == 0) VOR_ASSERT_MESSAGE("transparency info not found");
     // Flags first, so that the entry starts at position 5 whatever the list held.
-    for (int p = values.Size() + 1; p <= 4; ++p) values.Append(kNewFlags[p - 1]);
+    PadFlagsBelow(values, 5);
     // A dangling piece of a triplet (or the flag of FilterType 4) would shift every entry after it.
     while (values.Size() > 4 && (values.Size() - 4) % 3 != 0) values.RemovePosition(values.Size());
     found = values.Size() + 1;
